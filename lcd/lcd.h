@@ -1,0 +1,59 @@
+#pragma once
+// The unit's liquid-crystal screen and the pictured elements around it: every element record of the
+// main window, the eight tables that address the LCD, and the display operations. The operations change
+// visible flags and the pictures of the five digit positions, nothing else; they never read the unit's state.
+
+#include "lcd/element.h"
+#include "lcd/element_id.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace lcd {
+
+inline constexpr int no_glyph = -1;
+
+class Lcd {
+public:
+    // Every element at its designed layout, dark, without a picture; the tables filled.
+    Lcd();
+
+    Element& element(ElementId id) { return elements_[static_cast<std::size_t>(id)]; }
+    const Element& element(ElementId id) const { return elements_[static_cast<std::size_t>(id)]; }
+    void show(ElementId id, bool lit);
+    bool is_lit(ElementId id) const { return element(id).visible; }
+
+    // Grows by one whenever a visible flag or a digit position's picture changes, so a window
+    // repaints only when something changed.
+    std::uint64_t revision() const { return revision_; }
+
+    void show_glyph(int position, int glyph); // glyph 0..19, or no_glyph to blank the position
+    void Vid_Show_All(bool lit);
+    void Vid_Show_All_Hero(bool lit);
+    void Vid_Show_All_Item(bool lit);
+    void Vid_Show_All_Item_Got(bool lit);
+    void Vid_Show_All_Item_Miss(bool lit);
+    void Vid_Show_All_Item_Top(bool lit);
+    void Vid_Show_Hero(int position, int state);
+    void Vid_Show_Item_Top(int phase);
+    void Vid_Show_Panel_Score(int value, bool lit);
+    void Vid_Show_Panel_Miss(int count);
+
+    // The eight element tables; entries the shape leaves free are empty.
+    using Slot = std::optional<ElementId>;
+    std::array<Slot, 6> digit_positions{};               // 1..5
+    std::array<Slot, 20> digit_glyphs{};                 // 0..19
+    std::array<Slot, 4> miss_marks{};                    // 1..3
+    std::array<std::array<Slot, 7>, 4> hero_elements{};  // [1..3][1..6]
+    std::array<std::array<Slot, 7>, 4> item_elements{};  // [1..3][1..6]
+    std::array<Slot, 4> got_elements{};                  // 1..3
+    std::array<Slot, 4> miss_elements{};                 // 1..3
+    std::array<std::array<Slot, 6>, 4> top_elements{};   // [1..3][1..5]
+
+private:
+    std::array<Element, element_count> elements_{};
+    std::uint64_t revision_ = 0;
+};
+
+} // namespace lcd
