@@ -14,9 +14,17 @@ namespace lcd {
 
 inline constexpr int no_glyph = -1;
 
+// The main window's client size as designed; the skin sets the real size.
+inline constexpr int designed_client_width = 313;
+inline constexpr int designed_client_height = 683;
+
 class Lcd {
-public:
-    // Every element at its designed layout, dark, without a picture; the tables filled.
+  public:
+    // Every element at its designed layout and without a picture; the tables filled. All LCD elements
+    // are dark and the digit positions hidden. Of the rest, the unit's picture, the screen overlay and
+    // the released buttons (SET included) are visible; the pressed buttons, the full-screen backdrop
+    // and logo and the game-menu button stay hidden until pressed or switched on by the skin.
+    // The backdrop, tied to the window's edges, has the designed client size.
     Lcd();
 
     Element& element(ElementId id) { return elements_[static_cast<std::size_t>(id)]; }
@@ -42,16 +50,18 @@ public:
 
     // The eight element tables; entries the shape leaves free are empty.
     using Slot = std::optional<ElementId>;
-    std::array<Slot, 6> digit_positions{};               // 1..5
-    std::array<Slot, 20> digit_glyphs{};                 // 0..19
-    std::array<Slot, 4> miss_marks{};                    // 1..3
-    std::array<std::array<Slot, 7>, 4> hero_elements{};  // [1..3][1..6]
-    std::array<std::array<Slot, 7>, 4> item_elements{};  // [1..3][1..6]
-    std::array<Slot, 4> got_elements{};                  // 1..3
-    std::array<Slot, 4> miss_elements{};                 // 1..3
-    std::array<std::array<Slot, 6>, 4> top_elements{};   // [1..3][1..5]
+    std::array<Slot, 6> digit_positions{};              // 1..5
+    std::array<Slot, 20> digit_glyphs{};                // 0..19
+    std::array<Slot, 4> miss_marks{};                   // 1..3
+    std::array<std::array<Slot, 7>, 4> hero_elements{}; // [1..3][1..6]
+    std::array<std::array<Slot, 7>, 4> item_elements{}; // [1..3][1..6]
+    std::array<Slot, 4> got_elements{};                 // 1..3
+    std::array<Slot, 4> miss_elements{};                // 1..3
+    std::array<std::array<Slot, 6>, 4> top_elements{};  // [1..3][1..5]
 
-private:
+  private:
+    void show_slot(const Slot& slot, bool lit);
+
     std::array<Element, element_count> elements_{};
     std::uint64_t revision_ = 0;
 };
