@@ -36,6 +36,7 @@ class Lcd {
     // repaints only when something changed.
     std::uint64_t revision() const { return revision_; }
 
+    // A position outside 1..5 (for the hero 1..3) is ignored rather than written past the tables.
     void show_glyph(int position, int glyph); // glyph 0..19, or no_glyph to blank the position
     void Vid_Show_All(bool lit);
     void Vid_Show_All_Hero(bool lit);
