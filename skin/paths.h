@@ -1,0 +1,17 @@
+#pragma once
+// Paths written in configuration values, as authored on Windows: a backslash separates folders like a
+// slash does, and letter case may differ from the files on disk.
+
+#include <filesystem>
+#include <string_view>
+
+namespace skin {
+
+// The file or folder that `relative` names below `base`. Each component that does not exist as written is
+// matched against the folder's entries without regard to ASCII case (the first match in name order wins);
+// once one cannot be found, the rest is appended as written. Empty components and "." are skipped, so a
+// path made only of separators, such as the "\" of an empty skin folder, names `base` itself and never the
+// root of the file system.
+std::filesystem::path resolve_path(const std::filesystem::path& base, std::string_view relative);
+
+} // namespace skin

@@ -1,0 +1,72 @@
+#include "skin/skin_file.h"
+
+#include "skin/paths.h"
+
+namespace skin {
+namespace {
+
+ColourSetting read_colour(const IniFile& file, std::string_view section, std::string_view key,
+                          std::string_view default_text) {
+    ColourSetting setting;
+    setting.text = file.read_string(section, key, default_text);
+    setting.colour = parse_colour(setting.text);
+    return setting;
+}
+
+OffsetSetting read_offset(const IniFile& file, std::string_view key) {
+    OffsetSetting setting;
+    setting.text = file.read_string("Fullscreen", key, "Center");
+    setting.integer = parse_integer(setting.text);
+    return setting;
+}
+
+} // namespace
+
+bool names_picture(std::string_view file_name) {
+    return !file_name.empty() && file_name != no_picture;
+}
+
+SkinFile read_skin_file(const IniFile& file) {
+    SkinFile skin;
+    skin.game_height = file.read_integer("Common", "GameHeight", skin.game_height);
+    skin.game_width = file.read_integer("Common", "GameWidth", skin.game_width);
+
+    skin.backdrop_file = file.read_string("Fullscreen", "BackdropFile", no_picture);
+    skin.backdrop_stretch = (file.read_integer("Fullscreen", "BackdropStretch", 0) & 0xff) != 0;
+    skin.bg_color = read_colour(file, "Fullscreen", "BgColor", "$00be7846");
+    skin.game_offset_x = read_offset(file, "GameOffsetX");
+    skin.game_offset_y = read_offset(file, "GameOffsetY");
+    skin.logo_file = file.read_string("Fullscreen", "LogoFile", no_picture);
+    skin.logo_position = file.read_integer("Fullscreen", "LogoPosition", skin.logo_position);
+
+    skin.transp_color = read_colour(file, "Shaped", "TranspColor", "$00ff00ff");
+
+    for (std::size_t i = 0; i < skin.images.size(); ++i) {
+        const std::string section = "Image" + std::to_string(i + 1);
+        ImageSection& image = skin.images[i];
+        image.present = file.has_section(section);
+        image.filename = file.read_string(section, "Filename", "");
+        image.height = file.read_integer(section, "Height", 0);
+        image.left = file.read_integer(section, "Left", 0);
+        image.top = file.read_integer(section, "Top", 0);
+        image.width = file.read_integer(section, "Width", 0);
+    }
+    return skin;
+}
+
+std::optional<SkinFile> load_skin_file(const std::filesystem::path& file) {
+    const auto ini = IniFile::load(file);
+    if (!ini) return std::nullopt;
+    return read_skin_file(*ini);
+}
+
+std::filesystem::path skin_file_path(const std::filesystem::path& program_dir, const skin_entry& entry) {
+    return resolve_path(program_dir, entry.path + entry.skin_file);
+}
+
+std::string skin_file_missing_message(const skin_entry& entry) {
+    return "Skin configuration file (" + entry.path + entry.skin_file +
+           ") not found. Please reinstall the skin.";
+}
+
+} // namespace skin
