@@ -1,0 +1,150 @@
+#include "sound/sound_system.h"
+
+#include "sound/output_choice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace sound {
+
+namespace {
+
+constexpr int mixing_rate = 22050;
+constexpr int channel_count = 64;
+// 512 frames at 22050 Hz is about 23 ms: short enough that the move tick lands on the beat.
+constexpr int buffer_frames = 512;
+
+struct SampleFile {
+    core::Sample sample;
+    const char* file;
+};
+
+// Loaded and freed in this order.
+constexpr std::array<SampleFile, 5> sample_files = {{
+    {core::Sample::gameover, "Gameover.wav"},
+    {core::Sample::got, "Got.wav"},
+    {core::Sample::miss, "Miss.wav"},
+    {core::Sample::move, "Move.wav"},
+    {core::Sample::start, "Start.wav"},
+}};
+
+// The audio driver is chosen when SDL's audio starts, so each driver needs its own start; a driver whose
+// device cannot be opened must be shut down again before the next one is tried.
+bool open_device(const std::string& driver) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(mixing_rate, AUDIO_S16SYS, 2, buffer_frames) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
+Mix_Chunk* load_sample(const std::filesystem::path& file) {
+    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+    if (chunk != nullptr && chunk->alen == 0) {
+        Mix_FreeChunk(chunk);
+        return nullptr;
+    }
+    return chunk;
+}
+
+} // namespace
+
+SoundSystem::SoundSystem(core::Store& store, ShowError show_error, std::filesystem::path base_folder)
+    : store_(store), show_error_(std::move(show_error)), base_folder_(std::move(base_folder)) {}
+
+SoundSystem::~SoundSystem() {
+    Snd_Close();
+}
+
+Mix_Chunk* SoundSystem::*SoundSystem::handle(core::Sample sample) {
+    switch (sample) {
+    case core::Sample::gameover:
+        return &SoundSystem::snd_gameover;
+    case core::Sample::got:
+        return &SoundSystem::snd_got;
+    case core::Sample::miss:
+        return &SoundSystem::snd_miss;
+    case core::Sample::move:
+        return &SoundSystem::snd_move;
+    case core::Sample::start:
+        break;
+    }
+    return &SoundSystem::snd_start;
+}
+
+bool SoundSystem::sample_loaded(core::Sample sample) const {
+    return this->*handle(sample) != nullptr;
+}
+
+bool SoundSystem::Snd_Init(std::string_view list_entry) {
+    Snd_Close();
+    const SoundOutput output = output_from_name(list_entry);
+    sound_available_ = output != SoundOutput::none;
+    store_.write_integer("SoundMode", static_cast<int>(output));
+    if (!sound_available_) return true;
+
+    start_output(list_entry);
+    load_samples();
+    if (snd_gameover != nullptr) return true;
+
+    if (show_error_) show_error_(sound_folder_failure);
+    store_.write_integer("SoundMode", -1);
+    store_.write_integer("SplashScreen", 1);
+    return false;
+}
+
+void SoundSystem::start_output(std::string_view list_entry) {
+    const std::vector<std::string> drivers =
+        drivers_to_try(output_from_name(list_entry), std::getenv("SDL_AUDIODRIVER"));
+    // No sound card, or the device is busy: the game still runs, silently, and the samples still load, so
+    // a working installation is not reported as broken.
+    if (!std::any_of(drivers.begin(), drivers.end(), open_device) && !open_device("dummy")) return;
+
+    opened_ = true;
+    // Opening the device resets the channel count, so it is set only now.
+    Mix_AllocateChannels(channel_count);
+    const char* driver = SDL_GetCurrentAudioDriver();
+    output_driver_ = driver != nullptr ? driver : "";
+}
+
+void SoundSystem::load_samples() {
+    // A sample whose data ends before its header says is damaged; it does not play a clipped part.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+    const std::filesystem::path folder = base_folder_ / "Sound";
+    for (const SampleFile& entry : sample_files)
+        this->*handle(entry.sample) = load_sample(folder / entry.file);
+}
+
+void SoundSystem::Snd_Play(core::Sample sample) {
+    Mix_Chunk* chunk = this->*handle(sample);
+    if (sound_available_ && chunk != nullptr) Mix_PlayChannel(-1, chunk, 0);
+}
+
+void SoundSystem::Snd_Silence() {
+    // Halting channels after the device has been closed crashes inside SDL_mixer.
+    if (sound_available_ && opened_) Mix_HaltChannel(-1);
+}
+
+void SoundSystem::Snd_Close() {
+    for (const SampleFile& entry : sample_files) {
+        Mix_Chunk*& chunk = this->*handle(entry.sample);
+        Mix_FreeChunk(chunk);
+        chunk = nullptr;
+    }
+    if (opened_) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        opened_ = false;
+    }
+    output_driver_.clear();
+}
+
+} // namespace sound
