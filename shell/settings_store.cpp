@@ -1,0 +1,95 @@
+#include "shell/settings_store.h"
+
+#include <QSettings>
+
+#include <limits>
+#include <optional>
+
+namespace shell {
+namespace {
+
+QString key(std::string_view name) {
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// Strict: an optional sign and decimal digits only, within the range of int.
+std::optional<int> parse_decimal(const QString& text) {
+    qsizetype i = 0;
+    const bool negative = !text.isEmpty() && text[0] == u'-';
+    if (!text.isEmpty() && (text[0] == u'-' || text[0] == u'+')) i = 1;
+    if (i == text.size()) return std::nullopt;
+    const long long limit = static_cast<long long>(std::numeric_limits<int>::max()) + (negative ? 1 : 0);
+    long long magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9') return std::nullopt;
+        magnitude = magnitude * 10 + (c - u'0');
+        if (magnitude > limit) return std::nullopt;
+    }
+    return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+} // namespace
+
+SettingsStore::SettingsStore(Messages& messages) : SettingsStore(default_file_path(), messages) {}
+
+SettingsStore::SettingsStore(QString file_path, Messages& messages)
+    : file_path_(std::move(file_path)), messages_(messages) {
+    // A file with lines QSettings cannot parse (FormatError) is still read for the values it has; only a
+    // file that cannot be read at all is left alone.
+    const QSettings settings(file_path_, QSettings::NativeFormat);
+    if (settings.status() == QSettings::AccessError) {
+        file_readable_ = false;
+        tell_once(QStringLiteral("The settings file %1 could not be read. The game runs with its default "
+                                 "settings, and changes made now are not saved.")
+                      .arg(file_path_));
+    }
+}
+
+QString SettingsStore::default_file_path() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Velmora"),
+                     QStringLiteral("KorvelQ50"))
+        .fileName();
+}
+
+int SettingsStore::read_integer(std::string_view name, int default_value) const {
+    const QString k = key(name);
+    if (const auto it = written_.find(k); it != written_.end())
+        return parse_decimal(it->second).value_or(default_value);
+    if (!file_readable_) return default_value;
+    const QSettings settings(file_path_, QSettings::NativeFormat);
+    const QVariant value = settings.value(k);
+    if (value.typeId() != QMetaType::QString) return default_value;
+    return parse_decimal(value.toString()).value_or(default_value);
+}
+
+bool SettingsStore::read_boolean(std::string_view name, bool default_value) const {
+    return read_integer(name, default_value ? 1 : 0) != 0;
+}
+
+void SettingsStore::write_integer(std::string_view name, int value) {
+    const QString k = key(name);
+    const QString text = QString::number(value);
+    written_[k] = text;
+    if (!file_readable_) return;
+    QSettings settings(file_path_, QSettings::NativeFormat);
+    settings.setValue(k, text);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        tell_once(QStringLiteral("The settings could not be saved to %1. The game goes on, but changes made "
+                                 "now may be lost when it ends.")
+                      .arg(file_path_));
+    }
+}
+
+void SettingsStore::write_boolean(std::string_view name, bool value) {
+    write_integer(name, value ? 1 : 0);
+}
+
+void SettingsStore::tell_once(const QString& text) {
+    if (told_) return;
+    told_ = true;
+    messages_.error(text);
+}
+
+} // namespace shell

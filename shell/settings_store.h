@@ -1,0 +1,48 @@
+#pragma once
+// The per-user settings: a QSettings file (~/.config/Velmora/KorvelQ50.conf by default) holding eleven
+// values by name at the top level, each a decimal integer as text, booleans as "1" and "0".
+//
+// Every write goes to the file at once; QSettings merges it into what is on disk under a lock and replaces
+// the file atomically, so two programs writing different values keep both. When the file cannot be read or
+// written, the program carries on with the values it holds: each value written in this run is kept here
+// and read back from here. The user is told once. A file that could not be read is never written, so
+// whatever it holds is not lost.
+
+#include "core/ports.h"
+#include "shell/messages.h"
+
+#include <QString>
+
+#include <map>
+#include <string_view>
+
+namespace shell {
+
+class SettingsStore final : public core::Store {
+  public:
+    // The per-user file; $XDG_CONFIG_HOME is honoured.
+    explicit SettingsStore(Messages& messages);
+    SettingsStore(QString file_path, Messages& messages);
+
+    static QString default_file_path();
+    const QString& file_path() const { return file_path_; }
+
+    // The default when the value is absent or is not a decimal integer.
+    int read_integer(std::string_view name, int default_value) const;
+    // Read as an integer with the default 1 or 0; true when not 0.
+    bool read_boolean(std::string_view name, bool default_value) const;
+
+    void write_integer(std::string_view name, int value) override;
+    void write_boolean(std::string_view name, bool value);
+
+  private:
+    void tell_once(const QString& text);
+
+    QString file_path_;
+    Messages& messages_;
+    bool file_readable_ = true;
+    bool told_ = false;
+    std::map<QString, QString> written_;
+};
+
+} // namespace shell

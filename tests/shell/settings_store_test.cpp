@@ -1,0 +1,219 @@
+#include "shell/settings_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class MessageRecorder : public shell::Messages {
+  public:
+    void error(const QString& text) override { errors << text; }
+    QStringList errors;
+};
+
+class SettingsStoreTest : public testing::Test {
+  protected:
+    QString conf() const { return folder.filePath("Velmora/KorvelQ50.conf"); }
+
+    void write_raw(const QString& path, const QByteArray& text) const {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    static QByteArray read_raw(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir folder;
+    MessageRecorder messages;
+};
+
+TEST_F(SettingsStoreTest, FirstRunReadsDefaultsAndCreatesTheFileOnFirstWrite) {
+    shell::SettingsStore store(conf(), messages);
+    EXPECT_TRUE(store.read_boolean("FullscreenMode", true));
+    EXPECT_FALSE(store.read_boolean("FullscreenMode", false));
+    EXPECT_EQ(store.read_integer("Key4", 39), 39);
+    EXPECT_EQ(store.read_integer("Skin", -1), -1);
+    EXPECT_FALSE(QFile::exists(conf()));
+
+    store.write_integer("Key1", 2);
+    EXPECT_TRUE(QFile::exists(conf()));
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+TEST_F(SettingsStoreTest, WritesDecimalTextAtTheTopLevelThatReadsBack) {
+    {
+        shell::SettingsStore store(conf(), messages);
+        store.write_integer("HiScore1", 1234);
+        store.write_integer("Skin", -1);
+        store.write_integer("HiScore2", 2147483647);
+        store.write_boolean("SplashScreen", false);
+        store.write_boolean("FullscreenMode", true);
+        store.write_integer("HiScore1", 1250);
+    }
+    const QByteArray text = read_raw(conf());
+    EXPECT_TRUE(text.startsWith("[General]\n")) << text.constData();
+    for (const char* line :
+         {"HiScore1=1250\n", "Skin=-1\n", "HiScore2=2147483647\n", "SplashScreen=0\n", "FullscreenMode=1\n"})
+        EXPECT_TRUE(text.contains(line)) << line;
+
+    shell::SettingsStore again(conf(), messages);
+    EXPECT_EQ(again.read_integer("HiScore1", 0), 1250);
+    EXPECT_EQ(again.read_integer("Skin", 5), -1);
+    EXPECT_EQ(again.read_integer("HiScore2", 0), 2147483647);
+    EXPECT_FALSE(again.read_boolean("SplashScreen", true));
+    EXPECT_TRUE(again.read_boolean("FullscreenMode", false));
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+TEST_F(SettingsStoreTest, GarbledValuesReadAsTheDefault) {
+    write_raw(conf(), "[General]\n"
+                      "Word=abc\nEmpty=\nSeven=7\nPlus=+3\nMinus=-12\nSpaced=\" 5\"\nTrailing=5x\n"
+                      "Hex=$10\nPrefixed=0x10\nHuge=99999999999\nList=1, 2\nFraction=2.5\n"
+                      "Binary=@ByteArray(\\0\\x1)\n"
+                      "this line is no key\n");
+    shell::SettingsStore store(conf(), messages);
+    const struct {
+        const char* name;
+        int value;
+    } cases[] = {
+        {"Word", -7},   {"Empty", -7},    {"Seven", 7},   {"Plus", 3},      {"Minus", -12},
+        {"Spaced", -7}, {"Trailing", -7}, {"Hex", -7},    {"Prefixed", -7}, {"Huge", -7},
+        {"List", -7},   {"Fraction", -7}, {"Binary", -7}, {"Missing", -7},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(store.read_integer(c.name, -7), c.value) << c.name;
+    EXPECT_TRUE(store.read_boolean("Seven", false));
+    EXPECT_TRUE(store.read_boolean("Word", true));
+    EXPECT_FALSE(store.read_boolean("Word", false));
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+TEST_F(SettingsStoreTest, StoreThatCannotBeCreatedRunsOnTheValuesInMemory) {
+    write_raw(folder.filePath("Velmora"), "a file where the folder should be");
+    shell::SettingsStore store(conf(), messages);
+    EXPECT_EQ(store.read_integer("HiScore1", 0), 0);
+
+    store.write_integer("HiScore1", 40);
+    store.write_boolean("SplashScreen", false);
+    EXPECT_EQ(store.read_integer("HiScore1", 0), 40);
+    EXPECT_FALSE(store.read_boolean("SplashScreen", true));
+    EXPECT_EQ(messages.errors.size(), 1);
+    EXPECT_EQ(read_raw(folder.filePath("Velmora")), "a file where the folder should be");
+}
+
+TEST_F(SettingsStoreTest, StoreThatCannotBeReadIsNeverWritten) {
+    QDir().mkpath(conf()); // a folder where the file should be
+    shell::SettingsStore store(conf(), messages);
+    ASSERT_EQ(messages.errors.size(), 1);
+
+    store.write_integer("HiScore2", 70);
+    EXPECT_EQ(store.read_integer("HiScore2", 0), 70);
+    EXPECT_EQ(messages.errors.size(), 1);
+    EXPECT_TRUE(QFileInfo(conf()).isDir());
+}
+
+TEST_F(SettingsStoreTest, FullDiskLeavesTheFileAsItWas) {
+    const QByteArray before = "[General]\nHiScore1=500\nKey1=7\n";
+    write_raw(conf(), before);
+    shell::SettingsStore store(conf(), messages);
+
+    // A file size limit makes every write fail as a full disk does, even for root.
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old_limit{};
+    getrlimit(RLIMIT_FSIZE, &old_limit);
+    rlimit limit = old_limit;
+    limit.rlim_cur = 8;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    store.write_integer("HiScore1", 600);
+    store.write_integer("HiScore2", 20);
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_handler);
+
+    EXPECT_EQ(read_raw(conf()), before);
+    EXPECT_EQ(messages.errors.size(), 1);
+    EXPECT_EQ(store.read_integer("HiScore1", 0), 600);
+    EXPECT_EQ(store.read_integer("HiScore2", 0), 20);
+
+    store.write_integer("Key2", 3);
+    shell::SettingsStore again(conf(), messages);
+    EXPECT_EQ(again.read_integer("Key2", 0), 3);
+    EXPECT_EQ(again.read_integer("Key1", 0), 7);
+    EXPECT_EQ(messages.errors.size(), 1);
+}
+
+TEST_F(SettingsStoreTest, ReadOnlyFolderLeavesTheFileAsItWas) {
+    if (geteuid() == 0) GTEST_SKIP() << "running as root, a read-only folder does not stop writes";
+    const QByteArray before = "[General]\nHiScore1=500\n";
+    write_raw(conf(), before);
+    const QString velmora = folder.filePath("Velmora");
+    QFile::setPermissions(velmora, QFile::ReadOwner | QFile::ExeOwner);
+    QFile::setPermissions(conf(), QFile::ReadOwner);
+    {
+        shell::SettingsStore store(conf(), messages);
+        store.write_integer("HiScore1", 600);
+        EXPECT_EQ(store.read_integer("HiScore1", 0), 600);
+    }
+    QFile::setPermissions(velmora, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(read_raw(conf()), before);
+    EXPECT_EQ(messages.errors.size(), 1);
+}
+
+TEST_F(SettingsStoreTest, UnreadableFileIsNeverReplaced) {
+    if (geteuid() == 0) GTEST_SKIP() << "running as root, every file can be read";
+    const QByteArray before = "[General]\nHiScore1=500\n";
+    write_raw(conf(), before);
+    QFile::setPermissions(conf(), QFile::WriteOwner);
+    {
+        shell::SettingsStore store(conf(), messages);
+        EXPECT_EQ(messages.errors.size(), 1);
+        store.write_integer("HiScore2", 20);
+        EXPECT_EQ(store.read_integer("HiScore2", 0), 20);
+    }
+    QFile::setPermissions(conf(), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(read_raw(conf()), before);
+    EXPECT_EQ(messages.errors.size(), 1);
+}
+
+TEST_F(SettingsStoreTest, TwoProgramsKeepEachOthersValues) {
+    shell::SettingsStore first(conf(), messages);
+    first.write_integer("Key1", 2);
+
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        MessageRecorder child_messages;
+        shell::SettingsStore second(conf(), child_messages);
+        second.write_integer("HiScore2", 20);
+        _exit(child_messages.errors.isEmpty() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    first.write_integer("HiScore1", 10);
+    shell::SettingsStore reader(conf(), messages);
+    EXPECT_EQ(reader.read_integer("HiScore1", 0), 10);
+    EXPECT_EQ(reader.read_integer("HiScore2", 0), 20);
+    EXPECT_EQ(reader.read_integer("Key1", 0), 2);
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+TEST_F(SettingsStoreTest, DefaultFileFollowsTheUsersConfigurationFolder) {
+    qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
+    EXPECT_EQ(shell::SettingsStore::default_file_path(), conf());
+}
+
+} // namespace
