@@ -1,0 +1,56 @@
+#pragma once
+// The LCD's segment art, shared by both shipped skins. Every segment is drawn as vector shapes in the
+// coordinates of the unit's designed layout (the 314 by 683 unit with its screen at 96, 400), so a skin
+// that shows the screen larger only changes the painter's transform and stays crisp.
+
+#include "lcd/element_id.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
+namespace skin_art {
+
+// Designed position and size of a skin-described element, in pixels of the unit area.
+QRect designed_rect(lcd::ElementId id);
+
+// The designed screen: the LCD window that the segments live in.
+inline constexpr QRect designed_screen{96, 400, 120, 160};
+
+bool is_digit_glyph(lcd::ElementId id);
+bool is_digit_position(lcd::ElementId id);
+bool is_lcd_element(lcd::ElementId id);
+bool is_button(lcd::ElementId id);
+
+// Fills the segment's ink with the painter's current brush; the painter maps designed coordinates.
+// Digit positions draw the eight they show when every segment is lit.
+void draw_segment(QPainter& painter, lcd::ElementId id);
+
+// Split of draw_segment by kind, each in its own file.
+void draw_figure_segment(QPainter& painter, lcd::ElementId id); // hero, items, got, miss, item top
+void draw_panel_segment(QPainter& painter, lcd::ElementId id);  // indicators, digits, miss marks
+
+// How a skin shows its segments: where the designed screen lands and how large, and the ink.
+struct LcdStyle {
+    double scale = 1.0;
+    QPointF screen_origin{96, 400}; // unit-area position of the designed screen's top-left corner
+    QColor ink{28, 34, 30};
+    QColor ghost{28, 34, 30, 20};
+};
+
+// Where a segment element lies in a skin with this style.
+QRect styled_rect(const LcdStyle& style, lcd::ElementId id);
+
+// The element's picture: its ink on a transparent ground, the size of styled_rect.
+QImage render_segment(const LcdStyle& style, lcd::ElementId id);
+
+// Paints the faint unlit outlines of every segment, as a reflective LCD shows them, onto a picture of
+// the unit area (the painter already in unit-area pixels).
+void paint_ghosts(QPainter& painter, const LcdStyle& style);
+
+// Bottom-up order in which the skin previews compose the elements: the unit, the segments, the
+// buttons, the screen overlay.
+const std::array<lcd::ElementId, lcd::skin_element_count>& preview_order();
+
+} // namespace skin_art

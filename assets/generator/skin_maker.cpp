@@ -1,0 +1,12 @@
+// Writes the two shipped skins into the program folder.
+
+#include "maker.h"
+#include "skin_units.h"
+
+namespace {
+
+const RegisterMaker reg("skins", [](const QDir& program_dir) {
+    skin_art::make_midnight_skin(QDir(program_dir.filePath("Graphics/Skin1")));
+});
+
+} // namespace
