@@ -1,0 +1,46 @@
+#pragma once
+// Picture files for the elements: decoded once, by the file's extension, into a shared immutable handle.
+// Transparency is settled here, when the picture is loaded, so drawing never has to ask:
+// a PNG keeps its alpha, a JPEG is opaque, and a BMP loses the colour of its bottom-left pixel when it is
+// meant for an element drawn transparently (and is opaque otherwise).
+
+#include "lcd/element.h"
+
+#include <QImage>
+
+#include <filesystem>
+#include <string>
+
+namespace lcd {
+
+class PictureData {
+  public:
+    explicit PictureData(QImage image) : image_(std::move(image)) {}
+    // Premultiplied ARGB, ready to draw.
+    const QImage& image() const { return image_; }
+
+  private:
+    QImage image_;
+};
+
+} // namespace lcd
+
+namespace skin {
+
+// Either a picture or, when the file could not be used, the reason (the caller shows the placeholder).
+struct PictureLoad {
+    lcd::Picture picture;
+    std::string error;
+
+    explicit operator bool() const { return picture != nullptr; }
+};
+
+// `transparent`: the element draws a BMP without its bottom-left pixel's colour. The extensions BMP, PNG,
+// JPG and JPEG (in any letter case) are known; any other, a missing file or one that does not decode as
+// the format its extension names, gives an error.
+PictureLoad load_picture(const std::filesystem::path& file, bool transparent);
+
+// Stands in for a picture file that is missing: a 10 by 10 red square with a one-pixel black border.
+lcd::Picture placeholder_picture();
+
+} // namespace skin

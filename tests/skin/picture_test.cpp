@@ -1,0 +1,106 @@
+#include "skin/picture.h"
+
+#include "temp_folder.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A 4 by 2 picture: the bottom row is the ground colour (blue) apart from one red pixel; the top row
+// holds a green, a half-transparent white and two more ground pixels.
+QImage sample() {
+    QImage image(4, 2, QImage::Format_ARGB32);
+    image.fill(QColor(0, 0, 255));
+    image.setPixelColor(1, 1, QColor(255, 0, 0));
+    image.setPixelColor(0, 0, QColor(0, 255, 0));
+    image.setPixelColor(1, 0, QColor(255, 255, 255, 128));
+    return image;
+}
+
+std::filesystem::path save(const TempFolder& folder, const std::string& name, const QImage& image,
+                           const char* format) {
+    const auto file = folder.path() / name;
+    EXPECT_TRUE(image.save(QString::fromStdString(file.string()), format)) << name;
+    return file;
+}
+
+QColor pixel(const skin::PictureLoad& load, int x, int y) {
+    return QColor::fromRgba(load.picture->image().pixel(x, y));
+}
+
+TEST(Picture, TransparencyFollowsTheFormatAndTheElement) {
+    TempFolder folder;
+    const auto png = save(folder, "a.png", sample(), "PNG");
+    const auto bmp = save(folder, "a.bmp", sample().convertToFormat(QImage::Format_RGB888), "BMP");
+    const auto jpg = save(folder, "a.jpg", QImage(8, 8, QImage::Format_RGB32), "JPG");
+
+    for (bool transparent : {false, true}) {
+        const auto p = skin::load_picture(png, transparent);
+        ASSERT_TRUE(p) << p.error;
+        EXPECT_EQ(pixel(p, 0, 1).alpha(), 255) << "a PNG keeps its own alpha only";
+        EXPECT_NEAR(pixel(p, 1, 0).alpha(), 128, 1);
+
+        const auto j = skin::load_picture(jpg, transparent);
+        ASSERT_TRUE(j) << j.error;
+        EXPECT_TRUE(
+            j.picture->image().convertToFormat(QImage::Format_ARGB32) ==
+            j.picture->image().convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32))
+            << "a JPEG is opaque";
+    }
+
+    const auto keyed = skin::load_picture(bmp, true);
+    ASSERT_TRUE(keyed) << keyed.error;
+    for (auto [x, y] : {std::pair{0, 1}, {2, 1}, {3, 0}})
+        EXPECT_EQ(pixel(keyed, x, y).alpha(), 0) << x << "," << y;
+    EXPECT_EQ(pixel(keyed, 1, 1), QColor(255, 0, 0));
+    EXPECT_EQ(pixel(keyed, 0, 0), QColor(0, 255, 0));
+
+    const auto opaque = skin::load_picture(bmp, false);
+    ASSERT_TRUE(opaque) << opaque.error;
+    EXPECT_EQ(pixel(opaque, 0, 1), QColor(0, 0, 255));
+    EXPECT_EQ(pixel(opaque, 3, 0), QColor(0, 0, 255));
+}
+
+TEST(Picture, ExtensionDecidesTheFormatInAnyLetterCase) {
+    TempFolder folder;
+    const auto upper = save(folder, "UPPER.PNG", sample(), "PNG");
+    const auto jpeg = save(folder, "photo.Jpeg", QImage(4, 4, QImage::Format_RGB32), "JPG");
+    EXPECT_TRUE(skin::load_picture(upper, true));
+    EXPECT_TRUE(skin::load_picture(jpeg, true));
+}
+
+TEST(Picture, UnusableFilesGiveAnError) {
+    TempFolder folder;
+    const struct {
+        const char* name;
+        std::filesystem::path file;
+    } cases[] = {
+        {"missing", folder.path() / "missing.png"},
+        {"unknown extension", save(folder, "a.gif", sample(), "PNG")},
+        {"BMP content under a PNG name", save(folder, "b.png", sample(), "BMP")},
+        {"damaged", folder.write("c.bmp", "BM not really a bitmap")},
+        {"empty", folder.write("d.jpg", "")},
+        {"a folder", folder.path() / "sub.png"},
+    };
+    std::filesystem::create_directory(folder.path() / "sub.png");
+    for (const auto& c : cases) {
+        const auto load = skin::load_picture(c.file, true);
+        EXPECT_FALSE(load) << c.name;
+        EXPECT_FALSE(load.error.empty()) << c.name;
+    }
+}
+
+TEST(Picture, PlaceholderIsARedSquareWithABlackBorder) {
+    const QImage image = skin::placeholder_picture()->image();
+    ASSERT_EQ(image.size(), QSize(10, 10));
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x) {
+            const bool border = x == 0 || y == 0 || x == 9 || y == 9;
+            EXPECT_EQ(QColor::fromRgba(image.pixel(x, y)), border ? QColor(0, 0, 0) : QColor(255, 0, 0))
+                << x << "," << y;
+        }
+}
+
+} // namespace
