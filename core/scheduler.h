@@ -26,6 +26,8 @@
 //   equal to t. A timer late by less than one interval keeps its beat (its next tick comes one
 //   interval after the missed due time); a timer late by a whole interval or more re-arms one
 //   interval after t. Late ticks are not replayed in a burst.
+// Enabling counts from now(), so a driver brings the scheduler to the present (catch_up_to with its
+// clock's time) before it starts the unit or hands it a button action, and then sleeps until next_due().
 
 #include <array>
 #include <cstdint>

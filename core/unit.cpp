@@ -9,6 +9,12 @@ Unit::Unit(lcd::Lcd& screen, LocalClock& clock, RandomSource& random, SamplePlay
     timers_.set_handler(TimerId::Timer_Startup, [this] { Timer_StartupTimer(); });
     timers_.set_handler(TimerId::Timer_Clock, [this] { Timer_ClockTimer(); });
     timers_.set_handler(TimerId::Timer_Date, [this] { Timer_DateTimer(); });
+    timers_.set_handler(TimerId::Timer_Game_Start, [this] { Timer_Game_StartTimer(); });
+    timers_.set_handler(TimerId::Timer_Game, [this] { Timer_GameTimer(); });
+    timers_.set_handler(TimerId::Timer_Got, [this] { Timer_GotTimer(); });
+    timers_.set_handler(TimerId::Timer_Reprise, [this] { Timer_RepriseTimer(); });
+    timers_.set_handler(TimerId::Timer_Game_Over, [this] { Timer_Game_OverTimer(); });
+    timers_.set_handler(TimerId::Timer_Bonus, [this] { Timer_BonusTimer(); });
 }
 
 void Unit::Gam_Stop_All_Timers() {
@@ -69,6 +75,10 @@ void Unit::Gam_Set_Mode() {
         break;
     case mode_game_b_ready:
         enter_ready_mode(ElementId::im_panel_game_b, hiscore_b);
+        break;
+    case mode_game_a:
+    case mode_game_b:
+        start_game();
         break;
     default:
         // The game-over mode keeps the last game's screen as it is.

@@ -54,6 +54,17 @@ class Unit {
     void Timer_ClockTimer();
     void Timer_DateTimer();
 
+    // Game play
+    void Gam_Set_Level();
+    void Timer_Game_StartTimer();
+    void Timer_GameTimer();
+
+    // The catch, miss, bonus and game-over sequences
+    void Timer_GotTimer();
+    void Timer_RepriseTimer();
+    void Timer_BonusTimer();
+    void Timer_Game_OverTimer();
+
     void Snd_Play(Sample sample);
 
     int game_mode = mode_startup;
@@ -79,6 +90,13 @@ class Unit {
 
   private:
     void enter_ready_mode(lcd::ElementId indicator, int hiscore);
+    void start_game();
+    int judge_step_six();
+    int advance_lane(int lane);
+    void count_miss(int lane);
+    void redraw_lanes();
+    void store_hiscore();
+    void show_bonus_pose(lcd::ElementId hidden, lcd::ElementId shown);
     void move_hero(int step);
     void show_glyph_or_blank(int position, bool shown, int glyph);
 

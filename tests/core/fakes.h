@@ -26,17 +26,20 @@ class FakeClock : public core::LocalClock {
     core::LocalTime now() const override { return time; }
 };
 
-// Gives the scripted values first, then values from a seeded generator.
+// Gives the scripted values first, then the fixed value if there is one, else values from a seeded
+// generator. The game tick draws from 2, and 1 brings a new item.
 class ScriptedRandom : public core::RandomSource {
   public:
     explicit ScriptedRandom(unsigned seed = 1) : generator_(seed) {}
     std::deque<int> script;
+    std::optional<int> fixed;
     int next(int range) override {
         if (!script.empty()) {
             const int value = script.front();
             script.pop_front();
             return value;
         }
+        if (fixed) return *fixed;
         return std::uniform_int_distribution<int>(0, range - 1)(generator_);
     }
 
