@@ -55,30 +55,29 @@ TEST(Buttons, PressesChangeTheModeByTheModeTheyComeIn) {
 
 TEST(Buttons, ReleasesStartOnlyTheGameThatIsReady) {
     struct Case {
-        const Button& button;
         int mode;
-        int expected;
+        int after_time;
+        int after_game_a;
+        int after_game_b;
     };
     const Case cases[] = {
-        {game_a, core::mode_game_a_ready, core::mode_game_a},
-        {game_a, core::mode_game_b_ready, core::mode_game_b_ready},
-        {game_a, core::mode_time_1, core::mode_time_1},
-        {game_a, core::mode_game_over, core::mode_game_over},
-        {game_b, core::mode_game_b_ready, core::mode_game_b},
-        {game_b, core::mode_game_a_ready, core::mode_game_a_ready},
-        {game_b, core::mode_startup, core::mode_startup},
-        {time_button, core::mode_time_1, core::mode_time_1},
-        {left, core::mode_game_a_ready, core::mode_game_a_ready},
-        {right, core::mode_chrono, core::mode_chrono},
+        {0, 0, 0, 0}, {1, 1, 1, 1}, {2, 2, 2, 2}, {3, 3, 3, 3}, {4, 4, 4, 4},     {5, 5, 5, 5},
+        {6, 6, 8, 6}, {7, 7, 7, 9}, {8, 8, 8, 8}, {9, 9, 9, 9}, {10, 10, 10, 10},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.button.name << " released in mode " << c.mode);
-        Rig rig;
-        rig.enter(c.mode);
-        rig.screen.show(c.button.pressed, true);
-        release(rig, c.button);
-        EXPECT_FALSE(rig.lit(c.button.pressed));
-        EXPECT_EQ(rig.unit.game_mode, c.expected);
+        for (const auto& [button, expected] : {std::pair{time_button, c.after_time},
+                                               {game_a, c.after_game_a},
+                                               {game_b, c.after_game_b},
+                                               {left, c.mode},
+                                               {right, c.mode}}) {
+            SCOPED_TRACE(testing::Message() << button.name << " released in mode " << c.mode);
+            Rig rig;
+            rig.enter(c.mode);
+            rig.screen.show(button.pressed, true);
+            release(rig, button);
+            EXPECT_FALSE(rig.lit(button.pressed));
+            EXPECT_EQ(rig.unit.game_mode, expected);
+        }
     }
 }
 
