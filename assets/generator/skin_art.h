@@ -37,6 +37,10 @@ struct LcdStyle {
     QPointF screen_origin{96, 400}; // unit-area position of the designed screen's top-left corner
     QColor ink{28, 34, 30};
     QColor ghost{28, 34, 30, 20};
+    // The shadow a segment casts on the reflector behind the liquid crystal, offset down and right;
+    // none when transparent. It widens each segment's picture by the offset and one pixel of blur.
+    QColor shadow{0, 0, 0, 0};
+    double shadow_offset = 0;
 };
 
 // Where a segment element lies in a skin with this style.

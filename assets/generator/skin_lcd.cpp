@@ -10,12 +10,15 @@ using lcd::ElementId;
 
 QRect styled_rect(const LcdStyle& style, ElementId id) {
     const QRect d = designed_rect(id);
-    if (!is_lcd_element(id) || is_digit_glyph(id)) return d;
+    if (!is_lcd_element(id)) return d;
+    const int margin = style.shadow.alpha() > 0 ? static_cast<int>(std::ceil(style.shadow_offset)) + 1 : 0;
+    const QSize size(static_cast<int>(std::lround(d.width() * style.scale)) + margin,
+                     static_cast<int>(std::lround(d.height() * style.scale)) + margin);
+    // Digit glyphs lie outside the screen; a skin places them itself.
+    if (is_digit_glyph(id)) return {d.topLeft(), size};
     const double x = style.screen_origin.x() + (d.left() - designed_screen.left()) * style.scale;
     const double y = style.screen_origin.y() + (d.top() - designed_screen.top()) * style.scale;
-    return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
-            static_cast<int>(std::lround(d.width() * style.scale)),
-            static_cast<int>(std::lround(d.height() * style.scale))};
+    return {QPoint(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))), size};
 }
 
 namespace {
@@ -26,6 +29,28 @@ void map_design(QPainter& painter, const LcdStyle& style, QPoint at) {
     painter.translate(style.screen_origin);
     painter.scale(style.scale, style.scale);
     painter.translate(-designed_screen.left(), -designed_screen.top());
+}
+
+// The ink's own shape, tinted and softened by averaging it over a three by three pixel neighbourhood,
+// laid under the ink at the shadow's offset.
+QImage with_shadow(const QImage& ink, const LcdStyle& style) {
+    QImage tinted = ink;
+    {
+        QPainter t(&tinted);
+        t.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        t.fillRect(tinted.rect(), style.shadow);
+    }
+    QImage out(ink.size(), QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.setOpacity(1.0 / 9);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            p.drawImage(QPointF(style.shadow_offset + dx, style.shadow_offset + dy), tinted);
+    p.setOpacity(1);
+    p.drawImage(0, 0, ink);
+    p.end();
+    return out;
 }
 
 } // namespace
@@ -39,7 +64,6 @@ QImage render_segment(const LcdStyle& style, ElementId id) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(style.ink);
     if (is_digit_glyph(id)) {
-        // Glyph elements lie outside the screen; their pictures are drawn at the screen's scale.
         painter.scale(style.scale, style.scale);
         painter.translate(-designed_rect(id).topLeft());
     } else {
@@ -47,12 +71,14 @@ QImage render_segment(const LcdStyle& style, ElementId id) {
     }
     draw_segment(painter, id);
     painter.end();
+    if (style.shadow.alpha() > 0) image = with_shadow(image, style);
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 void paint_ghosts(QPainter& painter, const LcdStyle& style) {
     LcdStyle ghost = style;
     ghost.ink = style.ghost;
+    ghost.shadow = Qt::transparent;
     for (int i = 0; i < lcd::skin_element_count; ++i) {
         const auto id = static_cast<ElementId>(i);
         if (!is_lcd_element(id) || is_digit_glyph(id)) continue;

@@ -7,6 +7,7 @@ namespace {
 
 const RegisterMaker reg("skins", [](const QDir& program_dir) {
     skin_art::make_midnight_skin(QDir(program_dir.filePath("Graphics/Skin1")));
+    skin_art::make_coral_skin(QDir(program_dir.filePath("Graphics/Skin2")));
 });
 
 } // namespace

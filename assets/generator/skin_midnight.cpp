@@ -2,6 +2,7 @@
 // champagne faceplate, laid out exactly on the designed positions, in a shaped window.
 
 #include "skin_art.h"
+#include "skin_case.h"
 #include "skin_print.h"
 #include "skin_units.h"
 #include "skin_writer.h"
@@ -30,63 +31,6 @@ LcdStyle midnight_lcd() {
     s.ink = QColor(22, 28, 26, 238);
     s.ghost = QColor(22, 28, 26, 19);
     return s;
-}
-
-void fill_text(QPainter& p, const QString& text, const Lettering& style, QPointF centre,
-               const QBrush& brush) {
-    p.fillPath(text_path(text, style, centre), brush);
-}
-
-// Zendra juggling and Pim with his basket, printed on the case in the LCD's own drawing.
-void print_figures(QPainter& p, QPointF at, double scale, std::initializer_list<ElementId> parts,
-                   QColor ink) {
-    QRect bounds;
-    for (ElementId id : parts)
-        bounds |= designed_rect(id);
-    // The figures knock holes in their own ink, so they are drawn on a layer of their own.
-    QImage layer(unit_size, QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    QPainter lp(&layer);
-    lp.setRenderHint(QPainter::Antialiasing);
-    lp.setPen(Qt::NoPen);
-    lp.setBrush(ink);
-    lp.translate(at);
-    lp.scale(scale, scale);
-    lp.translate(-QPointF(bounds.center()));
-    for (ElementId id : parts)
-        draw_segment(lp, id);
-    lp.end();
-    p.drawImage(0, 0, layer);
-}
-
-void button_shape(QPainter& p, QRectF r, double radius, QColor base, bool pressed) {
-    const QRectF body = pressed ? r.adjusted(1.5, 2.5, -1.5, -1) : r.adjusted(1, 1, -1, -2.5);
-    // recess in the faceplate
-    p.setBrush(QColor(0, 0, 0, 70));
-    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius + 1, radius + 1);
-    if (!pressed) {
-        p.setBrush(base.darker(170));
-        p.drawRoundedRect(body.translated(0, 2), radius, radius);
-    }
-    QLinearGradient g(body.topLeft(), body.bottomLeft());
-    g.setColorAt(0, pressed ? base.darker(115) : base.lighter(135));
-    g.setColorAt(0.55, pressed ? base.darker(125) : base);
-    g.setColorAt(1, base.darker(pressed ? 140 : 125));
-    p.setBrush(g);
-    p.drawRoundedRect(body, radius, radius);
-    if (!pressed) {
-        p.setBrush(QColor(255, 255, 255, 60));
-        p.drawRoundedRect(
-            QRectF(body.left() + radius * 0.6, body.top() + 1.5, body.width() - radius * 1.2, 3), 1.5, 1.5);
-    }
-}
-
-void arrow(QPainter& p, QPointF c, int direction, QColor colour) {
-    QPolygonF tri{{c.x() + direction * 7.0, c.y()},
-                  {c.x() - direction * 5.0, c.y() - 7.5},
-                  {c.x() - direction * 5.0, c.y() + 7.5}};
-    p.setBrush(colour);
-    p.drawPolygon(tri);
 }
 
 void paint_buttons(QPainter& p, bool pressed) {
@@ -142,7 +86,7 @@ void paint_case(QPainter& p) {
     bite.addEllipse(QPointF(264, 51), 11.5, 11.5);
     p.fillPath(moon.subtracted(bite), QColor(240, 226, 170, 230));
 
-    print_figures(p, QPointF(157, 128), 4.0,
+    print_figures(p, unit_size, QPointF(157, 128), 4.0,
                   {ElementId::im_item_top_2_1, ElementId::im_item_top_2_2, ElementId::im_item_top_2_3,
                    ElementId::im_item_top_2_4, ElementId::im_item_top_2_5},
                   QColor(236, 232, 246, 235));
@@ -219,51 +163,9 @@ void paint_case(QPainter& p) {
     paint_ghosts(p, midnight_lcd());
 
     // Pim printed between LEFT and RIGHT, with the maker's name.
-    print_figures(p, QPointF(157, 608), 1.5, {ElementId::im_hero_2_1, ElementId::im_hero_2_3},
+    print_figures(p, unit_size, QPointF(157, 608), 1.5, {ElementId::im_hero_2_1, ElementId::im_hero_2_3},
                   QColor(40, 44, 66, 220));
     fill_text(p, "VELMORA", {Face::sans_bold, 8, 3}, QPointF(157, 644), QColor(120, 90, 40));
-}
-
-QImage glass_overlay() {
-    const QRect screen = designed_screen;
-    QImage img(screen.size(), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    QLinearGradient top(0, 0, 0, 7);
-    top.setColorAt(0, QColor(0, 0, 0, 70));
-    top.setColorAt(1, QColor(0, 0, 0, 0));
-    p.fillRect(QRectF(0, 0, screen.width(), 7), top);
-    QLinearGradient left(0, 0, 5, 0);
-    left.setColorAt(0, QColor(0, 0, 0, 50));
-    left.setColorAt(1, QColor(0, 0, 0, 0));
-    p.fillRect(QRectF(0, 0, 5, screen.height()), left);
-    QPainterPath sheen;
-    sheen.moveTo(0, 0);
-    sheen.lineTo(70, 0);
-    sheen.lineTo(0, 95);
-    sheen.closeSubpath();
-    QLinearGradient sheen_fill(0, 0, 40, 50);
-    sheen_fill.setColorAt(0, QColor(255, 255, 255, 34));
-    sheen_fill.setColorAt(1, QColor(255, 255, 255, 0));
-    p.fillPath(sheen, sheen_fill);
-    p.end();
-    return img;
-}
-
-QImage crop(const QImage& unit, QRect r) {
-    return unit.copy(r);
-}
-
-QString file_stem(ElementId id) {
-    std::string_view name = lcd::element_name(id);
-    for (std::string_view prefix : {"im_panel_", "im_", "btn_"})
-        if (name.starts_with(prefix)) {
-            name.remove_prefix(prefix.size());
-            break;
-        }
-    return QString::fromLatin1(name.data(), static_cast<int>(name.size()));
 }
 
 } // namespace
@@ -296,10 +198,10 @@ void make_midnight_skin(const QDir& dir) {
         if (id == ElementId::im_background) {
             skin.place(id, r, "unit.png", released);
         } else if (id == ElementId::im_background_screen_top) {
-            skin.place(id, r, "glass.png", glass_overlay());
+            skin.place(id, r, "glass.png", glass_overlay(r.size(), 1));
         } else if (is_button(id)) {
             const bool down = stem.endsWith("_down");
-            skin.place(id, r, "button_" + stem + ".png", crop(down ? pressed : released, r));
+            skin.place(id, r, "button_" + stem + ".png", (down ? pressed : released).copy(r));
         } else if (is_digit_position(id)) {
             QImage blank(r.size(), QImage::Format_ARGB32);
             blank.fill(Qt::transparent);

@@ -64,6 +64,15 @@ QImage on_ground(const QImage& picture, QColor ground) {
     return flat;
 }
 
+QImage without_ground(const QImage& flat) {
+    QImage out = flat.convertToFormat(QImage::Format_ARGB32);
+    const QRgb ground = out.pixel(0, out.height() - 1);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x)
+            if (out.pixel(x, y) == ground) out.setPixel(x, y, qRgba(0, 0, 0, 0));
+    return out;
+}
+
 QString colour_text(QColor c) {
     return QString("$00%1%2%3")
         .arg(c.blue(), 2, 16, QChar('0'))

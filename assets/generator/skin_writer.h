@@ -79,6 +79,9 @@ class SkinWriter {
 // transparent elements because it is the colour of the bottom-left pixel.
 QImage on_ground(const QImage& picture, QColor ground);
 
+// How the program shows a BMP on a transparent element: without its bottom-left pixel's colour.
+QImage without_ground(const QImage& flat);
+
 // "$00bbggrr", the way skin files write colours.
 QString colour_text(QColor c);
 
