@@ -37,6 +37,10 @@ struct LcdStyle {
     QPointF screen_origin{96, 400}; // unit-area position of the designed screen's top-left corner
     QColor ink{28, 34, 30};
     QColor ghost{28, 34, 30, 20};
+    // How sharply a segment's edge pixels go over from glass to ink: 1 keeps the smooth edge of the
+    // shapes; more pushes half-covered pixels toward fully on or off, as the crisp edge of a real
+    // segment looks at a small size.
+    double edge_contrast = 1;
     // The shadow a segment casts on the reflector behind the liquid crystal, offset down and right;
     // none when transparent. It widens each segment's picture by the offset and one pixel of blur.
     QColor shadow{0, 0, 0, 0};

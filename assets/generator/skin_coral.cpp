@@ -38,6 +38,7 @@ LcdStyle coral_lcd() {
     s.ghost = QColor(26, 30, 62, 20);
     s.shadow = QColor(30, 40, 30, 70);
     s.shadow_offset = 2;
+    s.edge_contrast = 1.6;
     return s;
 }
 

@@ -56,8 +56,9 @@ QPainterPath unit_egg() {
     return egg;
 }
 
-// A star-egg filling the box, turned by the given angle as it tumbles down its chute.
-void star_egg(QPainter& painter, QRectF box, double angle, bool with_star) {
+// A star-egg filling the box, turned by the given angle as it tumbles down its chute. Its star shows
+// where the egg is drawn large enough for it not to read as a hole.
+void star_egg(QPainter& painter, QRectF box, double angle) {
     QTransform turn;
     turn.rotate(angle);
     const QRectF bounds = turn.map(unit_egg()).boundingRect();
@@ -67,9 +68,8 @@ void star_egg(QPainter& painter, QRectF box, double angle, bool with_star) {
     fit.scale(s, s);
     fit.rotate(angle);
     painter.drawPath(fit.map(unit_egg()));
-    if (with_star) {
-        const QPainterPath star =
-            star_path(box.center() + QPointF(-s * 0.08, -s * 0.1), s * 0.17, s * 0.07, 4, 0);
+    if (box.width() * painter.transform().m11() >= 18) {
+        const QPainterPath star = star_path(box.center(), s * 0.2, s * 0.09, 5, angle);
         knock_out(painter, [&] { painter.drawPath(star); });
     }
 }
@@ -83,7 +83,7 @@ void basket(QPainter& painter, QRectF box) {
     body.lineTo(box.left() + inset, box.bottom());
     body.closeSubpath();
     painter.drawPath(body);
-    if (box.height() >= 4.5) {
+    if (box.height() >= 5) {
         const double y = box.top() + box.height() * 0.42;
         knock_out(painter, [&] { painter.drawRect(QRectF(box.left() + 1, y, box.width() - 2, 0.8)); });
     }
@@ -119,29 +119,29 @@ void pim_body(QPainter& painter, double cx, double top, double bottom, int facin
     stroke(painter, QPointF(cx - f * 4.2, top + 13.8), QPointF(cx - f * 7.6, top + 17.2), 2.0);
 }
 
-// Zendra's head with her two-pointed jester cap; the face looks toward `facing`.
-void zendra_head(QPainter& painter, QPointF head, int facing) {
-    painter.drawEllipse(head, 2.9, 2.9);
+// Zendra's head under her pointed jester cap, whose tip (with its bell) may lean any way; she looks
+// toward `facing`.
+void zendra_head(QPainter& painter, QPointF head, int facing, QPointF tip) {
+    painter.drawEllipse(head, 2.6, 2.6);
     QPainterPath cap;
-    cap.moveTo(head.x() - 2.9, head.y() - 0.6);
-    cap.quadTo(head.x() - 3.6, head.y() - 3.4, head.x() - 4.6, head.y() - 4.4);
-    cap.quadTo(head.x() - 1.5, head.y() - 4.2, head.x(), head.y() - 2.4);
-    cap.quadTo(head.x() + 1.5, head.y() - 4.2, head.x() + 4.6, head.y() - 4.4);
-    cap.quadTo(head.x() + 3.6, head.y() - 3.4, head.x() + 2.9, head.y() - 0.6);
+    cap.moveTo(head + QPointF(-2.7, -0.7));
+    cap.quadTo(head + QPointF(0, -3.4), head + QPointF(2.7, -0.7));
+    cap.lineTo(tip);
     cap.closeSubpath();
     painter.drawPath(cap);
-    painter.drawEllipse(QPointF(head.x() - 4.6, head.y() - 4.6), 1.0, 1.0);
-    painter.drawEllipse(QPointF(head.x() + 4.6, head.y() - 4.6), 1.0, 1.0);
-    knock_out(painter,
-              [&] { painter.drawEllipse(QPointF(head.x() + facing * 1.2, head.y() + 0.2), 0.7, 0.7); });
+    painter.drawEllipse(tip, 1.05, 1.05);
+    knock_out(painter, [&] {
+        painter.drawRect(QRectF(head.x() - 3, head.y() - 0.9, 6, 0.7));
+        painter.drawRect(QRectF(head.x() + facing * 1.2 - 0.5, head.y() + 0.1, 1, 1));
+    });
 }
 
 void zendra_dress(QPainter& painter, QPointF head, double hem_y) {
     QPainterPath dress;
-    dress.moveTo(head.x() - 1.4, head.y() + 2.6);
-    dress.lineTo(head.x() + 1.4, head.y() + 2.6);
-    dress.lineTo(head.x() + 3.8, hem_y);
-    dress.lineTo(head.x() - 3.8, hem_y);
+    dress.moveTo(head.x() - 1.2, head.y() + 3.4);
+    dress.lineTo(head.x() + 1.2, head.y() + 3.4);
+    dress.lineTo(head.x() + 3.8, hem_y - 1);
+    dress.lineTo(head.x() - 3.8, hem_y - 1);
     dress.closeSubpath();
     painter.drawPath(dress);
 }
@@ -265,7 +265,7 @@ void item_top(QPainter& painter, ElementId id) {
     switch (id) {
     case ElementId::im_item_top_1_1: // sitting on her cloud, arms folded away
         cloud(painter, QRectF(111.4, 461.4, 16.2, 6.4));
-        zendra_head(painter, QPointF(119.6, 453.4), 1);
+        zendra_head(painter, QPointF(119.6, 453.6), 1, QPointF(119.2, 446.4));
         zendra_dress(painter, QPointF(119.6, 453.4), 462.5);
         break;
     case ElementId::im_item_top_1_2:
@@ -277,33 +277,33 @@ void item_top(QPainter& painter, ElementId id) {
         break;
     case ElementId::im_item_top_2_1:
         cloud(painter, QRectF(140.4, 460.8, 16.2, 6.0));
-        zendra_head(painter, QPointF(148.6, 453.2), 1);
+        zendra_head(painter, QPointF(148.6, 453.4), 1, QPointF(154.6, 449.0));
         zendra_dress(painter, QPointF(148.6, 453.2), 461.5);
         hand(painter, QPointF(147.4, 457), QPointF(144.2, 458.2));
         hand(painter, QPointF(149.8, 457), QPointF(153.0, 458.2));
         break;
     case ElementId::im_item_top_2_2:
-        star_egg(painter, QRectF(146.4, 443.2, 4.4, 5.6), 0, false);
+        star_egg(painter, QRectF(146.4, 443.2, 4.4, 5.6), 0);
         break;
     case ElementId::im_item_top_2_3:
-        star_egg(painter, QRectF(142.4, 447.4, 5.2, 5.6), -40, false);
+        star_egg(painter, QRectF(142.1, 447.1, 3.9, 4.6), -40);
         break;
     case ElementId::im_item_top_2_4:
-        star_egg(painter, QRectF(140.2, 453.2, 4.6, 4.6), -80, false);
+        star_egg(painter, QRectF(140.2, 453.2, 4.6, 4.6), -80);
         break;
     case ElementId::im_item_top_2_5:
-        star_egg(painter, QRectF(154.2, 457.2, 4.6, 4.6), 60, false);
+        star_egg(painter, QRectF(154.2, 457.2, 4.6, 4.6), 60);
         break;
     case ElementId::im_item_top_3_1: // peering down from the cloud's edge
         cloud(painter, QRectF(176.4, 469.4, 14.2, 6.2));
-        zendra_head(painter, QPointF(185.0, 461.8), -1);
+        zendra_head(painter, QPointF(185.0, 462.0), -1, QPointF(180.0, 457.4));
         zendra_dress(painter, QPointF(185.0, 461.8), 470.2);
         hand(painter, QPointF(183.6, 465.6), QPointF(179.4, 462.2));
         break;
     case ElementId::im_item_top_3_2: // laughing, hands on her belly
         cloud(painter, QRectF(193.4, 469.6, 14.2, 6.0));
-        zendra_head(painter, QPointF(201.4, 464.2), -1);
-        zendra_dress(painter, QPointF(201.4, 464.2), 470.4);
+        zendra_head(painter, QPointF(201.4, 465.0), -1, QPointF(202.6, 459.6));
+        zendra_dress(painter, QPointF(201.4, 465.0), 470.4);
         hand(painter, QPointF(199.8, 467.8), QPointF(197.2, 469.0));
         hand(painter, QPointF(203.0, 467.8), QPointF(205.6, 469.0));
         break;
@@ -332,7 +332,7 @@ void draw_figure_segment(QPainter& painter, ElementId id) {
         const int lane = index / 6, step = index % 6;
         const QRectF box(designed_rect(id));
         const double spin = (lane == 0 ? -1 : 1) * 38.0 * step + (lane == 1 ? 90 : 0);
-        star_egg(painter, box, spin, box.width() >= 11);
+        star_egg(painter, box, spin);
     } else if (id >= ElementId::im_item_1_got && id <= ElementId::im_item_3_got) {
         sparkle(painter, QRectF(designed_rect(id)));
     } else if (id >= ElementId::im_item_1_miss && id <= ElementId::im_item_3_miss) {

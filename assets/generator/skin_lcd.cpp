@@ -2,6 +2,7 @@
 
 #include "skin_art.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace skin_art {
@@ -29,6 +30,21 @@ void map_design(QPainter& painter, const LcdStyle& style, QPoint at) {
     painter.translate(style.screen_origin);
     painter.scale(style.scale, style.scale);
     painter.translate(-designed_screen.left(), -designed_screen.top());
+}
+
+void sharpen_edges(QImage& image, const LcdStyle& style) {
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const int full = style.ink.alpha();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const double coverage = qAlpha(line[x]) / static_cast<double>(full);
+            const double sharp = std::clamp((coverage - 0.5) * style.edge_contrast + 0.5, 0.0, 1.0);
+            line[x] = qRgba(style.ink.red(), style.ink.green(), style.ink.blue(),
+                            static_cast<int>(std::lround(sharp * full)));
+        }
+    }
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // The ink's own shape, tinted and softened by averaging it over a three by three pixel neighbourhood,
@@ -71,6 +87,7 @@ QImage render_segment(const LcdStyle& style, ElementId id) {
     }
     draw_segment(painter, id);
     painter.end();
+    if (style.edge_contrast != 1) sharpen_edges(image, style);
     if (style.shadow.alpha() > 0) image = with_shadow(image, style);
     return image.convertToFormat(QImage::Format_ARGB32);
 }

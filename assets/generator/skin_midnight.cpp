@@ -30,6 +30,7 @@ LcdStyle midnight_lcd() {
     LcdStyle s;
     s.ink = QColor(22, 28, 26, 238);
     s.ghost = QColor(22, 28, 26, 19);
+    s.edge_contrast = 2.2;
     return s;
 }
 

@@ -121,34 +121,26 @@ QPainterPath seven_segment(QRectF cell, int digit) {
     return path;
 }
 
-// A cracked egg: the lower shell with a jagged rim, its cap lifted and tipped aside.
+// A cracked egg: split by a zigzag, its cap lifted a little off the lower shell.
 void cracked_egg(QPainter& painter, QRectF box) {
-    const QRectF egg = box.adjusted(2, 1.2, -1.5, -0.3);
-    const double split = egg.top() + egg.height() * 0.48;
-    const double cx = egg.center().x(), half = egg.width() / 2;
-    QPolygonF teeth;
-    for (int i = 0; i <= 4; ++i)
-        teeth << QPointF(egg.left() + i * egg.width() / 4, split + ((i % 2) ? -1.3 : 0.3));
-    QPainterPath lower;
-    lower.moveTo(teeth.front());
-    for (QPointF t : teeth)
-        lower.lineTo(t);
-    lower.cubicTo(egg.right() + 0.2, egg.bottom() - 1.5, cx + half * 0.7, egg.bottom(), cx, egg.bottom());
-    lower.cubicTo(cx - half * 0.7, egg.bottom(), egg.left() - 0.2, egg.bottom() - 1.5, teeth.front().x(),
-                  teeth.front().y());
-    painter.drawPath(lower);
-    QPainterPath cap;
-    cap.moveTo(egg.left() + 0.4, split - 1.2);
-    cap.cubicTo(egg.left(), egg.top() + 0.5, egg.right(), egg.top() + 0.5, egg.right() - 0.4, split - 1.2);
-    cap.lineTo(cx + half * 0.4, split - 2.6);
-    cap.lineTo(cx, split - 1.4);
-    cap.lineTo(cx - half * 0.4, split - 2.6);
-    cap.closeSubpath();
-    QTransform tip;
-    tip.translate(cx, split);
-    tip.rotate(-22);
-    tip.translate(-cx - 0.8, -split - 1.0);
-    painter.drawPath(tip.map(cap));
+    const QRectF egg = box.adjusted(1.5, 0.6, -1.5, 0);
+    QPainterPath shell;
+    const double cx = egg.center().x();
+    shell.moveTo(cx, egg.top());
+    shell.cubicTo(egg.right() + 0.2, egg.top() + 0.3, egg.right() + 0.4, egg.bottom(), cx, egg.bottom());
+    shell.cubicTo(egg.left() - 0.4, egg.bottom(), egg.left() - 0.2, egg.top() + 0.3, cx, egg.top());
+    const double split = egg.top() + egg.height() * 0.5;
+    QPainterPath below;
+    below.moveTo(egg.left() - 1, split + 0.6);
+    const int teeth = 4;
+    for (int i = 0; i <= teeth; ++i)
+        below.lineTo(egg.left() + i * egg.width() / teeth, split + ((i % 2) ? -1.6 : 0.6));
+    below.lineTo(egg.right() + 1, split + 0.6);
+    below.lineTo(egg.right() + 1, egg.bottom() + 1);
+    below.lineTo(egg.left() - 1, egg.bottom() + 1);
+    below.closeSubpath();
+    painter.drawPath(shell.intersected(below));
+    painter.drawPath(shell.subtracted(below.translated(0, -1.1)));
 }
 
 } // namespace
