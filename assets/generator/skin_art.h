@@ -57,8 +57,4 @@ QImage render_segment(const LcdStyle& style, lcd::ElementId id);
 // the unit area (the painter already in unit-area pixels).
 void paint_ghosts(QPainter& painter, const LcdStyle& style);
 
-// Bottom-up order in which the skin previews compose the elements: the unit, the segments, the
-// buttons, the screen overlay.
-const std::array<lcd::ElementId, lcd::skin_element_count>& preview_order();
-
 } // namespace skin_art

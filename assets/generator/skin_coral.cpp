@@ -149,11 +149,11 @@ void paint_case(QPainter& p, const LcdStyle& lcd) {
     }
 
     // Title under the screen, and the maker's name.
-    const QPainterPath title = text_path("Zendrathon", {Face::serif_bold, 30, 1, 0.18}, QPointF(350, 416));
+    const QPainterPath title = text_path("Zendrathon", {Face::serif_bold, 30, 1, 0.18}, QPointF(350, 419));
     p.strokePath(title, QPen(QColor(110, 34, 30), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.fillPath(title, print_light);
     fill_text(p, "VELMORA", {Face::sans_bold, 8, 3}, QPointF(587, 412), QColor(255, 236, 214, 200));
-    print_figures(p, unit_size, QPointF(113, 412), 1.0, {ElementId::im_hero_2_1, ElementId::im_hero_2_3},
+    print_figures(p, unit_size, QPointF(113, 408), 1.5, {ElementId::im_hero_2_1, ElementId::im_hero_2_3},
                   QColor(110, 34, 30, 200));
 
     // Bezel

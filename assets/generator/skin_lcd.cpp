@@ -103,23 +103,4 @@ void paint_ghosts(QPainter& painter, const LcdStyle& style) {
     }
 }
 
-const std::array<ElementId, lcd::skin_element_count>& preview_order() {
-    static const auto order = [] {
-        std::array<ElementId, lcd::skin_element_count> o{};
-        std::size_t n = 0;
-        o[n++] = ElementId::im_background;
-        for (int i = 0; i < lcd::skin_element_count; ++i) {
-            const auto id = static_cast<ElementId>(i);
-            if (is_lcd_element(id)) o[n++] = id;
-        }
-        for (int i = 0; i < lcd::skin_element_count; ++i) {
-            const auto id = static_cast<ElementId>(i);
-            if (is_button(id)) o[n++] = id;
-        }
-        o[n++] = ElementId::im_background_screen_top;
-        return o;
-    }();
-    return order;
-}
-
 } // namespace skin_art

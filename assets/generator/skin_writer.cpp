@@ -2,6 +2,8 @@
 
 #include "skin_art.h"
 
+#include "lcd/stacking.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QTextStream>
@@ -130,7 +132,8 @@ QImage SkinWriter::compose(const Scene& scene) const {
     unit.fill(Qt::transparent);
     QPainter p(&unit);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (ElementId id : preview_order()) {
+    for (ElementId id : lcd::stacking_order) {
+        if (lcd::index_of(id) >= lcd::skin_element_count) continue; // backdrop, logo, game-menu button
         const Placed& e = placed_[static_cast<std::size_t>(lcd::index_of(id))];
         const bool always =
             !is_lcd_element(id) && !std::string_view(lcd::element_name(id)).ends_with("_down");
