@@ -94,4 +94,27 @@ TEST(ShippedSkins, ElementsLieInsideTheUnit) {
     }
 }
 
+// A segment is ink on a see-through ground; a ground left opaque (a BMP whose bottom-left pixel is
+// covered by ink, say) would show as a rectangle over the glass whenever the segment is lit.
+TEST(ShippedSkins, SegmentsHaveASeeThroughGround) {
+    for (const auto& [entry, file] : shipped_skins()) {
+        for (std::size_t i = 0; i < file.images.size(); ++i) {
+            const lcd::ElementId id = skin::skin_elements[i].id;
+            const auto& e = file.images[i];
+            const bool segment =
+                id >= lcd::ElementId::im_panel_game_a && id <= lcd::ElementId::im_item_top_3_5;
+            if (!segment || e.width * e.height <= 1 || !skin::names_picture(e.filename)) continue;
+            const auto load =
+                skin::load_picture(skin::resolve_path(program_dir(), entry.path + e.filename), true);
+            ASSERT_TRUE(load) << load.error;
+            const QImage& image = load.picture->image();
+            bool see_through = false;
+            for (int y = 0; y < image.height() && !see_through; ++y)
+                for (int x = 0; x < image.width() && !see_through; ++x)
+                    see_through = qAlpha(image.pixel(x, y)) == 0;
+            EXPECT_TRUE(see_through) << entry.path << e.filename;
+        }
+    }
+}
+
 } // namespace
