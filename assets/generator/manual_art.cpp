@@ -562,74 +562,81 @@ void draw_unit(QPainter& p, const QRectF& target, const LcdState& s) {
     p.translate(target.topLeft());
     p.scale(target.width() / unit_width, target.height() / unit_height);
 
-    // Case: a tall rounded slab with a darker rim.
-    QLinearGradient shell(0, 0, unit_width, 0);
-    shell.setColorAt(0, QColor(214, 222, 234));
-    shell.setColorAt(0.5, QColor(236, 240, 246));
-    shell.setColorAt(1, QColor(206, 214, 228));
-    p.setPen(QPen(colour::navy, 3));
-    p.setBrush(shell);
-    p.drawRoundedRect(QRectF(6, 6, 302, 671), 34, 34);
-    p.setPen(QPen(QColor(160, 172, 192), 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(16, 16, 282, 651), 26, 26);
+    // Case: a night-blue slab; the lower part is a cream panel that carries the controls.
+    p.setPen(QPen(QColor(4, 16, 40), 3));
+    p.setBrush(QColor(26, 38, 104));
+    p.drawRoundedRect(QRectF(4, 4, 306, 675), 30, 30);
+    p.setPen(QPen(QColor(150, 140, 120), 1.5));
+    p.setBrush(QColor(238, 232, 216));
+    p.drawRoundedRect(QRectF(16, 304, 282, 362), 16, 16);
 
-    // Name plate.
+    // Printed artwork: name, moon, stars, Zendra and the title.
     p.setPen(Qt::NoPen);
-    p.setBrush(colour::navy);
-    p.drawRoundedRect(QRectF(40, 30, 234, 40), 8, 8);
-    text_in_box(p, QRectF(56, 38, 120, 24), QStringLiteral("KORVEL"), Qt::white);
-    text_in_box(p, QRectF(186, 42, 74, 16), QStringLiteral("Q50"), colour::gold);
+    text_in_box(p, QRectF(104, 28, 106, 16), QStringLiteral("K O R V E L"), QColor(214, 222, 240));
+    p.setBrush(QColor(240, 214, 150));
+    QPainterPath moon;
+    moon.addEllipse(QRectF(244, 44, 26, 26));
+    QPainterPath bite;
+    bite.addEllipse(QRectF(252, 38, 26, 26));
+    p.drawPath(moon.subtracted(bite));
+    for (int i = 0; i < 10; ++i)
+        draw_star(p, QPointF(30 + (i * 71) % 254, 60 + (i * 43) % 200), 1.6 + (i % 3) * 0.7, 0.45,
+                  QColor(255, 240, 200, 200));
+    Palette pale = lcd_palette(QColor(232, 236, 250), QColor(26, 38, 104));
+    pale.outline = QColor(26, 38, 104);
+    draw_zendra(p, QRectF(112, 80, 90, 104), 3, pale);
+    QPainterPath title;
+    title.addText(0, 0, manual::serif(40, true, true), QStringLiteral("Zendrathon"));
+    const QRectF tb = title.boundingRect();
+    const double ts = 250 / tb.width();
+    QTransform t;
+    t.translate(157, 204);
+    t.scale(ts, ts);
+    t.translate(-tb.center().x(), -tb.center().y());
+    p.setPen(QPen(QColor(60, 36, 10), 1.5));
+    p.setBrush(QColor(232, 170, 60));
+    p.drawPath(t.map(title));
+    p.setPen(Qt::NoPen);
+    text_in_box(p, QRectF(112, 234, 90, 11), QStringLiteral("P E N T A V O X"), QColor(214, 222, 240));
+    p.setBrush(QColor(10, 16, 40));
+    for (int i = 0; i < 5; ++i)
+        p.drawEllipse(QPointF(125 + i * 16, 271), 3.5, 3.5);
+    p.setBrush(QColor(52, 64, 120));
+    p.drawRoundedRect(QRectF(240, 258, 46, 22), 5, 5);
+    text_in_box(p, QRectF(248, 262, 30, 14), QStringLiteral("Q50"), QColor(214, 222, 240));
 
-    // Printed artwork panel: Zendra juggling above the three chutes.
-    const QRectF panel(40, 84, 234, 218);
-    QLinearGradient sky(panel.topLeft(), panel.bottomLeft());
-    sky.setColorAt(0, QColor(30, 70, 140));
-    sky.setColorAt(1, QColor(120, 170, 220));
-    p.setBrush(sky);
-    p.drawRoundedRect(panel, 10, 10);
-    p.save();
-    p.setClipRect(panel.adjusted(2, 2, -2, -2));
-    for (int i = 0; i < 14; ++i)
-        draw_star(p, QPointF(52 + (i * 53) % 214, 96 + (i * 37) % 80), 2.5 + (i % 3), 0.45,
-                  QColor(255, 240, 190));
-    Palette pal = colour_palette();
-    draw_zendra(p, QRectF(118, 112, 78, 96), 3, pal);
-    draw_star_egg(p, QRectF(80, 196, 16, 20), pal);
-    draw_star_egg(p, QRectF(218, 212, 16, 20), pal);
-    text_in_box(p, QRectF(58, 250, 198, 30), QStringLiteral("Zendrathon"), Qt::white);
-    text_in_box(p, QRectF(110, 282, 94, 12), QStringLiteral("PENTAVOX"), colour::gold);
-    p.restore();
-
-    // Button row: SET, GAME A, GAME B, TIME, with their names above.
+    // Buttons: SET grey, the others red, with their names below.
     for (const ButtonPlace& b : unit_buttons) {
         const bool big = b.box.height() > 30;
-        const QRectF label = big ? QRectF(b.box.left(), b.box.bottom() + 6, b.box.width(), 12)
-                                 : QRectF(b.box.left() - 4, b.box.top() - 16, b.box.width() + 8, 11);
-        text_in_box(p, label, QString::fromLatin1(b.name), colour::navy);
-        p.setPen(QPen(QColor(40, 44, 52), 1.5));
-        p.setBrush(big ? colour::gold : QColor(84, 92, 108));
-        p.drawRoundedRect(b.box, big ? 12 : 7, big ? 12 : 7);
+        const QRectF label = QRectF(b.box.left() - 1, b.box.bottom() + (big ? 8 : 6), b.box.width() + 2, 9);
+        text_in_box(p, label, QString::fromLatin1(b.name), QColor(50, 44, 40));
+        p.setPen(QPen(QColor(90, 20, 20), 1.5));
+        const bool set = b.name[0] == 'S' && b.name[1] == 'E';
+        p.setBrush(set ? QColor(136, 144, 160) : QColor(208, 48, 40));
+        if (set) p.setPen(QPen(QColor(60, 66, 80), 1.5));
+        p.drawRoundedRect(b.box, big ? 12 : 11, big ? 12 : 11);
         p.setPen(Qt::NoPen);
         if (big) {
             const bool left = b.name[0] == 'L';
             QPolygonF arrow;
             const QPointF c = b.box.center();
             const double d = left ? -1 : 1;
-            arrow << QPointF(c.x() + 12 * d, c.y()) << QPointF(c.x() - 8 * d, c.y() - 11)
-                  << QPointF(c.x() - 8 * d, c.y() + 11);
-            p.setBrush(colour::navy);
+            arrow << QPointF(c.x() + 10 * d, c.y()) << QPointF(c.x() - 7 * d, c.y() - 10)
+                  << QPointF(c.x() - 7 * d, c.y() + 10);
+            p.setBrush(Qt::white);
             p.drawPolygon(arrow);
         }
     }
+    text_in_box(p, QRectF(124, 640, 66, 10), QStringLiteral("VELMORA"), QColor(150, 110, 40));
+    Palette ink = lcd_palette(QColor(40, 44, 60), QColor(238, 232, 216));
+    draw_pim(p, QRectF(140, 590, 34, 42), PimPose::normal, ink);
 
     // Screen bezel and the LCD itself.
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(58, 64, 78));
-    p.drawRoundedRect(QRectF(82, 386, 148, 188), 10, 10);
+    p.setBrush(QColor(28, 30, 36));
+    p.drawRoundedRect(QRectF(84, 388, 146, 186), 8, 8);
     draw_lcd(p, unit_screen(), s);
-    text_in_box(p, QRectF(100, 562, 112, 9), QStringLiteral("LCD  \u00b7  PENTAVOX SOUND"),
-                QColor(190, 198, 214));
+    text_in_box(p, QRectF(114, 564, 86, 8), QStringLiteral("STAR-EGG  CATCH"), QColor(214, 170, 80));
     p.restore();
 }
 

@@ -170,11 +170,11 @@ void page_key_settings(QPainter& p) {
             QStringLiteral("Game B and Left share a key: both names turn red and ACCEPT is greyed."));
 
     Flow f(p, 13, margin_left, 284, 286);
-    f.para(QStringLiteral("Right-click the unit and choose **Key settings**. While the dialog is open the "
-                          "unit does not respond. Each button can take any of the 44 keys below."));
+    f.para(QStringLiteral("Right-click the unit and choose **Key settings**; the unit waits while the dialog "
+                          "is open. Any of these 44 keys can be chosen:"));
     Flow g(p, 13, 328, 284, 286);
-    g.para(QStringLiteral("**Enter** or **- ACCEPT -** saves the keys; they work at once and are kept. "
-                          "**Esc** closes the dialog and keeps the old keys."));
+    g.para(QStringLiteral("**Enter** or **- ACCEPT -** saves the keys; they work at once. **Esc** keeps the "
+                          "old keys."));
     const double ky = std::max(f.y(), g.y()) + 2;
     const QStringList first = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
                                QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
@@ -224,7 +224,7 @@ void page_menu(QPainter& p) {
              {QStringLiteral("Reset Hiscores"), QString(),
               QStringLiteral("Sets both high scores to 0 at once, with a beep.")},
              {QStringLiteral("Display in fullscreen mode"), QStringLiteral("F12"),
-              QStringLiteral("Ticked: full screen. Click to switch; the game goes on.")},
+              QStringLiteral("Ticked: full screen. Switching keeps the game going.")},
              {QStringLiteral("Display splash screen at startup"), QString(),
               QStringLiteral("Ticked: the splash screen shows at every start.")},
              {QStringLiteral("Exit"), QStringLiteral("Esc"), QStringLiteral("Ends the simulator at once.")}},
@@ -314,7 +314,7 @@ void page_window(QPainter& p) {
                           "centred. To move it, press the left button on the case, the screen or SET and "
                           "drag. The window slides up and sideways, but never below its starting place."));
     // The screen's top edge with the unit slid partly above it.
-    const QRectF scr(margin_left + 20, 290, 244, 92);
+    const QRectF scr(margin_left + 20, 286, 244, 88);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(scr, QColor(226, 234, 244));
@@ -337,7 +337,7 @@ void page_window(QPainter& p) {
     }
     p.restore();
     caption(p, QRectF(scr.left(), scr.bottom() + 2, scr.width(), 16),
-            QStringLiteral("A window slid up: drag it sideways or back down"));
+            QStringLiteral("The window slid up past the top edge"));
     a.heading(QStringLiteral("About box"));
     a.para(QStringLiteral("**F1** shows the author and two links: the simulator's web page and an e-mail to "
                           "the author. Esc closes it."));
@@ -364,7 +364,7 @@ void page_window(QPainter& p) {
         p.setFont(sans(11, true));
         p.drawText(r, Qt::AlignCenter, mark);
     };
-    const double y = 340;
+    const double y = 306;
     button(QRectF(340, y, 24, 21), QStringLiteral("\u2039"));
     button(QRectF(372, y, 24, 21), QStringLiteral("\u203a"));
     button(QRectF(404, y, 24, 21), QStringLiteral("\u00d7"));

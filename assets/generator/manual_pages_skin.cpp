@@ -216,12 +216,13 @@ void element_table(QPainter& p, int page_no, int first, int last, const QStringL
 void page_element_table_1(QPainter& p) {
     element_table(
         p, 20, 1, 33,
-        {QStringLiteral("**1** is the picture of the whole unit, **2** lies over the screen, above "
-                        "all segments. Pressing either one drags the window."),
-         QStringLiteral("**3\u201313** are the buttons: `_top` takes the clicks, `_down` is the "
-                        "pressed look shown while the button is held. SET (**9**) has no function."),
-         QStringLiteral("**14\u201325** are the signs, **26\u201330** the digit places (30 is the "
-                        "small one) and **31\u201333** the miss marks.")});
+        {QStringLiteral("**1** pictures the whole unit and **2** lies over the screen; pressing either "
+                        "drags the window."),
+         QStringLiteral("**3\u201313** are buttons: `_top` takes the clicks, `_down` shows while held. "
+                        "SET (**9**) is idle."),
+         QStringLiteral("**14\u201325** are the signs, **26\u201330** the digit places (30 the small one), "
+                        "**31\u201333** the miss marks."),
+         QStringLiteral("All others are see-through: a BMP there loses its bottom-left pixel's colour.")});
 }
 
 void page_element_table_2(QPainter& p) {

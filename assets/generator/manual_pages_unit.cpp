@@ -22,8 +22,7 @@ void page_cover(QPainter& p) {
     }
 
     // Right half: Zendra tosses star-eggs down three chutes to Pim.
-    Palette pal = colour_palette();
-    pal.basket = QColor(246, 248, 255);
+    const Palette pal = colour_palette();
     draw_zendra(p, QRectF(408, 28, 150, 176), 3, pal);
     p.setPen(QPen(QColor(255, 255, 255, 90), 2, Qt::DashLine));
     p.drawLine(QPointF(462, 206), QPointF(400, 318));
@@ -101,7 +100,7 @@ void page_contents(QPainter& p) {
         {12, false, "Keyboard and mouse"},
         {13, false, "Key settings"},
         {14, false, "The menu"},
-        {15, false, "Full-screen mode and the game menu"},
+        {15, false, "Full screen and the game menu"},
         {16, false, "Window, manual and About box"},
         {17, true, "Making a skin"},
         {17, false, "Config.ini"},

@@ -91,6 +91,8 @@ std::vector<Word> split_words(const QString& raw) {
         } else if (c == QLatin1Char('^')) {
             flush_piece();
             style ^= italic;
+        } else if (c == QLatin1Char(' ') && (style & code)) {
+            piece += QChar(0x00A0); // a command or a file name stays on one line
         } else if (c == QLatin1Char(' ')) {
             flush_word(false);
         } else if (c == QLatin1Char('\n')) {

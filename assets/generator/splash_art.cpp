@@ -76,7 +76,7 @@ void draw_background(QPainter& p, const QRectF& target) {
     night.setColorAt(0, QColor(20, 60, 120));
     night.setColorAt(1, navy);
     p.fillRect(QRectF(460, 0, 340, 44), night);
-    stars(p, QRectF(470, 4, 320, 36), 12, 3, QColor(255, 236, 180));
+    stars(p, QRectF(470, 4, 170, 36), 8, 3, QColor(255, 236, 180));
     p.setPen(QColor(250, 214, 140));
     p.setFont(manual::sans(13, true));
     p.drawText(QRectF(476, 0, 300, 44), Qt::AlignRight | Qt::AlignVCenter,
@@ -124,23 +124,23 @@ void draw_title(QPainter& p, const QRectF& target) {
     Palette pal = colour_palette();
     draw_zendra(p, QRectF(20, 10, 104, 124), 0, pal);
     draw_star_egg(p, QRectF(128, 112, 16, 20), pal);
-    QRadialGradient glow(QPointF(404, 132), 50);
+    QRadialGradient glow(QPointF(418, 136), 44);
     glow.setColorAt(0, QColor(255, 236, 170, 110));
     glow.setColorAt(1, QColor(255, 236, 170, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
-    p.drawEllipse(QPointF(404, 132), 50, 30);
-    draw_pim(p, QRectF(378, 84, 52, 66), PimPose::normal, pal);
+    p.drawEllipse(QPointF(418, 136), 44, 26);
+    draw_pim(p, QRectF(396, 82, 44, 60), PimPose::normal, pal);
     p.restore();
 
     p.setPen(gold);
     p.setFont(manual::sans(14, true));
-    p.drawText(QRectF(140, 18, 230, 20), Qt::AlignCenter, QStringLiteral("K O R V E L"));
+    p.drawText(QRectF(147, 18, 230, 20), Qt::AlignCenter, QStringLiteral("K O R V E L"));
     QPainterPath title;
-    title.addText(0, 0, manual::serif(50, true), QStringLiteral("Zendrathon"));
+    title.addText(0, 0, manual::serif(42, true), QStringLiteral("Zendrathon"));
     const QRectF br = title.boundingRect();
     QTransform t;
-    t.translate(255 - br.center().x(), 78 - br.center().y());
+    t.translate(262 - br.center().x(), 76 - br.center().y());
     title = t.map(title);
     p.setPen(QPen(QColor(6, 20, 48), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
@@ -153,7 +153,7 @@ void draw_title(QPainter& p, const QRectF& target) {
     p.drawPath(title);
     p.setPen(QColor(220, 232, 248));
     p.setFont(manual::sans(14, true));
-    p.drawText(QRectF(140, 106, 230, 22), Qt::AlignCenter, QStringLiteral("P E N T A V O X"));
+    p.drawText(QRectF(147, 108, 230, 22), Qt::AlignCenter, QStringLiteral("P E N T A V O X"));
     p.restore();
 }
 
@@ -247,7 +247,7 @@ void draw_screen(QPainter& p, const QRectF& target) {
                QStringLiteral("Select skin/theme:"));
     p.drawText(QRectF(50, 338, 116, 21), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("Select sound driver:"));
-    combo(p, QRectF(169, 308, 240, 21), QStringLiteral("Zendrathon"));
+    combo(p, QRectF(169, 308, 240, 21), QStringLiteral("Midnight (classic unit)"));
     combo(p, QRectF(169, 338, 240, 21), QStringLiteral("Microsoft DirectSound"));
     draw_play(p, QRectF(116, 370, 107, 30), true);
     draw_donate(p, QRectF(237, 370, 107, 30));
