@@ -114,6 +114,7 @@ void page_keyboard(QPainter& p) {
                         {QStringLiteral("F4"), QStringLiteral("View this manual")},
                         {QStringLiteral("F12"), QStringLiteral("Full screen on or off")},
                         {QStringLiteral("Esc"), QStringLiteral("Exit the simulator")}});
+    g.para(QStringLiteral("The right mouse button anywhere on the unit opens the menu."));
 }
 
 void page_key_settings(QPainter& p) {

@@ -20,7 +20,9 @@ double code_block(QPainter& p, double x, double y, double w, const QStringList& 
     p.setFont(mono(11));
     for (int i = 0; i < lines.size(); ++i) {
         const QString& line = lines[i];
-        p.setPen(line.startsWith(QLatin1Char('[')) ? colour::navy : colour::ink);
+        p.setPen(line.startsWith(QLatin1Char('['))   ? colour::navy
+                 : line.startsWith(QLatin1Char(';')) ? colour::grey
+                                                     : colour::ink);
         p.drawText(QPointF(x + 10, y + 5 + i * lh + 11), line);
         if (QFontMetricsF(p.font()).horizontalAdvance(line) > w - 14)
             std::fprintf(stderr, "manual: code line too wide: %s\n", qPrintable(line));
@@ -119,19 +121,18 @@ void page_elements(QPainter& p) {
     frame(p, 19);
     Flow f(p, 19, margin_left, 70, 330);
     f.para(QStringLiteral("Every picture of the unit is an element, numbered 1 to 104 (pages 20\u201322). "
-                          "Section `[ImageN]` places element N:"));
-    f.table(
-        {96, 74, 160},
-        {{QStringLiteral("Key"), QStringLiteral("Default"), QStringLiteral("Meaning")},
-         {QStringLiteral("`Filename`"), QStringLiteral("empty"), QStringLiteral("Picture file")},
-         {QStringLiteral("`Left`, `Top`"), QStringLiteral("0"), QStringLiteral("Position on the unit")},
-         {QStringLiteral("`Width`, `Height`"), QStringLiteral("0"), QStringLiteral("Size of the element")}},
-        compact());
-    f.bullet(QStringLiteral("An empty `Filename` or nil keeps the element's picture. A file that is missing "
-                            "shows as a small **red square** with a black border."));
+                          "Section `[ImageN]` places element N; an absent key means an empty name or 0:"));
+    f.set_y(f.y() +
+            code_block(p, margin_left, f.y(), 330,
+                       {QStringLiteral("; the GAME A button"), QStringLiteral("[Image4]"),
+                        QStringLiteral("Filename=button_game_a_top.png"), QStringLiteral("Left=109"),
+                        QStringLiteral("Top=342"), QStringLiteral("Width=41"), QStringLiteral("Height=25")}) +
+            8);
+    f.bullet(
+        QStringLiteral("An empty `Filename` or nil keeps the element's picture; a missing file shows as a "
+                       "small **red square** with a black border."));
     f.bullet(QStringLiteral("Pictures are drawn at their own size from the element's top-left corner and cut "
                             "at its edges. Only SET (Image9) is stretched to fit."));
-    f.bullet(QStringLiteral("Letter case in file names does not matter."));
 
     Flow r(p, 19, 372, 70, margin_right - 372);
     r.heading(QStringLiteral("Picture files"));
@@ -143,8 +144,8 @@ void page_elements(QPainter& p) {
     r.note(QStringLiteral("Tip"),
            QStringLiteral("In a window, pixels of `TranspColor` are holes in the window "
                           "and let clicks through. Use a colour the unit does not need."));
-    r.para(
-        QStringLiteral("The easiest start is a copy of a shipped skin folder with a new `[SkinN]` section."));
+    r.para(QStringLiteral("Letter case in file names does not matter. The easiest start is a copy of a "
+                          "shipped skin folder with a new `[SkinN]` section."));
 }
 
 namespace {
