@@ -35,8 +35,8 @@ LcdState ready_screen(bool game_a, const QString& digits) {
 
 void page_start_game(QPainter& p) {
     frame(p, 6);
-    screen_figure(p, QRectF(40, 74, 150, 200), ready_screen(true, QStringLiteral("1250")),
-                  QStringLiteral("GAME A held: the ready screen with game A's high score"));
+    screen_figure(p, QRectF(36, 76, 168, 224), ready_screen(true, QStringLiteral("1250")),
+                  QStringLiteral("GAME A held: its high score"));
 
     Flow f(p, 6, 230, 70, 384);
     f.numbered(1,
@@ -111,32 +111,31 @@ void page_scoring(QPainter& p) {
     catching.items[2][5] = true;
     catching.items[0][2] = true;
     catching.zendra = 4;
-    screen_figure(p, QRectF(36, 74, 120, 160), catching, QStringLiteral("A catch: 990 becomes 1000"));
+    screen_figure(p, QRectF(32, 74, 132, 176), catching, QStringLiteral("A catch at 990"));
     LcdState jig;
     jig.indicators = ind_game_a;
     jig.digits = QStringLiteral("1000");
     jig.pim = 3;
     jig.pim_pose = PimPose::jig_left;
     jig.got[2] = true;
-    jig.zendra = 10;
-    screen_figure(p, QRectF(182, 74, 120, 160), jig, QStringLiteral("Pim's victory jig"));
+    jig.zendra = 4;
+    screen_figure(p, QRectF(180, 74, 132, 176), jig, QStringLiteral("Pim's victory jig"));
 
-    Flow f(p, 8, 330, 70, 284);
+    Flow f(p, 8, 336, 70, 278);
     f.heading(QStringLiteral("Points"));
-    f.para(
-        QStringLiteral("Each star-egg caught scores **10 points**, with a bright chirp; it sparkles in the "
-                       "basket and then beside the chute."));
-    f.para(QStringLiteral("The score shows on four digits. After 9990 it goes on from 0: at 10000 the screen "
-                          "shows 0, at 10010 it shows 10. The shown score is the one that counts."));
+    f.para(QStringLiteral("Each star-egg caught scores **10 points** with a bright chirp and sparkles in the "
+                          "basket."));
+    f.para(QStringLiteral("The score shows on four digits; after 9990 it goes on from 0, so 10010 shows as 10. "
+                          "The shown score is the one that counts."));
     f.heading(QStringLiteral("The victory jig"));
-    f.para(QStringLiteral("At every **1000 points** Pim walks to the right and dances a jig while Zendra "
-                          "cheers. The star-eggs still in the chutes vanish; no points are lost and the miss "
-                          "marks stay."));
+    f.para(QStringLiteral("At every **1000 points** Pim walks to the right and dances for about four seconds. "
+                          "The star-eggs in the chutes vanish; points and miss marks stay. Play resumes with "
+                          "Pim in the middle, at the slowest beat."));
 
-    Flow below(p, 8, margin_left, 276, 300);
-    below.para(
-        QStringLiteral("After the jig, play resumes with empty chutes, Pim in the middle, the slowest beat "
-                       "and one star-egg at a time. The pace rises again through the next thousand."));
+    Flow below(p, 8, margin_left, std::max(292.0, f.y() + 6), margin_right - margin_left);
+    below.note(QStringLiteral("Tip"),
+               QStringLiteral("The chutes move in turn, left, middle, right. Watch the lowest star-egg and you "
+                              "always know where Pim must be next."));
 }
 
 void page_misses(QPainter& p) {
@@ -145,11 +144,11 @@ void page_misses(QPainter& p) {
     miss.indicators = ind_game_b;
     miss.digits = QStringLiteral(" 340");
     miss.pim = 1;
-    miss.misses = 1;
+    miss.misses = 0;
     miss.missed[1] = true;
     miss.items[2][2] = true;
     miss.zendra = 7;
-    screen_figure(p, QRectF(36, 74, 120, 160), miss, QStringLiteral("A miss in the middle"));
+    screen_figure(p, QRectF(32, 74, 132, 176), miss, QStringLiteral("A miss in the middle"));
     LcdState over;
     over.indicators = ind_game_b;
     over.digits = QStringLiteral("1470");
@@ -157,9 +156,9 @@ void page_misses(QPainter& p) {
     over.misses = 3;
     over.missed[2] = true;
     over.zendra = 2;
-    screen_figure(p, QRectF(182, 74, 120, 160), over, QStringLiteral("Game over: three marks"));
+    screen_figure(p, QRectF(180, 74, 132, 176), over, QStringLiteral("Game over: three marks"));
 
-    Flow f(p, 9, 330, 70, 284);
+    Flow f(p, 9, 336, 70, 278);
     f.heading(QStringLiteral("A miss"));
     f.para(
         QStringLiteral("A star-egg that reaches the bottom while Pim stands elsewhere cracks on the ground "
@@ -169,11 +168,13 @@ void page_misses(QPainter& p) {
     f.para(QStringLiteral("The **third miss** ends the game. Zendra waves, the third mark lights and the "
                           "game-over tune plays. A beaten high score is saved."));
 
-    Flow below(p, 9, margin_left, std::max(284.0, f.y() + 4), margin_right - margin_left);
-    below.para(
-        QStringLiteral("The final screen then stays for 30 seconds before the time of day returns. Until "
-                       "then **GAME A** or **GAME B** starts a new game at once, and **TIME** goes "
-                       "straight to the watch. Misses are never taken back, not even by the jig."));
+    Flow below(p, 9, margin_left, std::max(292.0, f.y() + 4), margin_right - margin_left);
+    below.para(QStringLiteral("The final screen stays for 30 seconds, then the time of day returns. Until then "
+                              "**GAME A** or **GAME B** brings up a new game at once and **TIME** goes straight "
+                              "to the watch."));
+    below.note(QStringLiteral("When the marks light"),
+               QStringLiteral("A miss mark lights about three seconds after its miss, as play resumes. The third "
+                              "lights just before the game-over tune."));
 }
 
 void page_high_scores(QPainter& p) {
