@@ -26,11 +26,12 @@ void page_troubleshooting(QPainter& p) {
          {QStringLiteral("^Sound folder unproperly installed.^"),
           QStringLiteral("`Sound/Gameover.wav` is missing: restore it, or choose \"(no sound)\".")},
          {QStringLiteral("A red square, black border"),
-          QStringLiteral("A picture named by the skin, or a manual page, is missing.")},
+          QStringLiteral("A picture of the skin, or a manual page, is missing.")},
          {QStringLiteral("^... is not a valid integer^"),
           QStringLiteral("A colour in the skin file is mistyped; write it as `$00BBGGRR`.")},
+         {QStringLiteral("Play stays grey"), QStringLiteral("Choose both a skin and a sound output.")},
          {QStringLiteral("Keys do nothing"),
-          QStringLiteral("Click the unit to make it active; use the digit row, not the keypad.")}},
+          QStringLiteral("Click the unit first; use the digit row, not the keypad.")}},
         TableStyle{11, 5, 1, true, true, colour::navy});
     f.note(
         QStringLiteral("Your settings"),

@@ -125,17 +125,20 @@ void page_scoring(QPainter& p) {
     f.heading(QStringLiteral("Points"));
     f.para(QStringLiteral("Each star-egg caught scores **10 points** with a bright chirp and sparkles in the "
                           "basket."));
-    f.para(QStringLiteral("The score shows on four digits; after 9990 it goes on from 0, so 10010 shows as 10. "
-                          "The shown score is the one that counts."));
+    f.para(
+        QStringLiteral("The score shows on four digits; after 9990 it goes on from 0, so 10010 shows as 10. "
+                       "The shown score is the one that counts."));
     f.heading(QStringLiteral("The victory jig"));
-    f.para(QStringLiteral("At every **1000 points** Pim walks to the right and dances for about four seconds. "
-                          "The star-eggs in the chutes vanish; points and miss marks stay. Play resumes with "
-                          "Pim in the middle, at the slowest beat."));
+    f.para(
+        QStringLiteral("At every **1000 points** Pim walks to the right and dances for about four seconds. "
+                       "The star-eggs in the chutes vanish; points and miss marks stay. Play resumes with "
+                       "Pim in the middle, at the slowest beat."));
 
     Flow below(p, 8, margin_left, std::max(292.0, f.y() + 6), margin_right - margin_left);
-    below.note(QStringLiteral("Tip"),
-               QStringLiteral("The chutes move in turn, left, middle, right. Watch the lowest star-egg and you "
-                              "always know where Pim must be next."));
+    below.note(
+        QStringLiteral("Tip"),
+        QStringLiteral("The chutes move in turn, left, middle, right. Watch the lowest star-egg and you "
+                       "always know where Pim must be next."));
 }
 
 void page_misses(QPainter& p) {
@@ -169,12 +172,14 @@ void page_misses(QPainter& p) {
                           "game-over tune plays. A beaten high score is saved."));
 
     Flow below(p, 9, margin_left, std::max(292.0, f.y() + 4), margin_right - margin_left);
-    below.para(QStringLiteral("The final screen stays for 30 seconds, then the time of day returns. Until then "
-                              "**GAME A** or **GAME B** brings up a new game at once and **TIME** goes straight "
-                              "to the watch."));
-    below.note(QStringLiteral("When the marks light"),
-               QStringLiteral("A miss mark lights about three seconds after its miss, as play resumes. The third "
-                              "lights just before the game-over tune."));
+    below.para(
+        QStringLiteral("The final screen stays for 30 seconds, then the time of day returns. Until then "
+                       "**GAME A** or **GAME B** brings up a new game at once and **TIME** goes straight "
+                       "to the watch."));
+    below.note(
+        QStringLiteral("When the marks light"),
+        QStringLiteral("A miss mark lights about three seconds after its miss, as play resumes. The third "
+                       "lights just before the game-over tune."));
 }
 
 void page_high_scores(QPainter& p) {

@@ -353,6 +353,9 @@ void page_window(QPainter& p) {
              {QStringLiteral("Move the viewer"), QStringLiteral("Drag the page")}});
     b.para(QStringLiteral("The viewer opens at the page you last read. A page turns when you release the "
                           "key or button."));
+    b.set_y(328);
+    b.note(QStringLiteral("The game goes on"),
+           QStringLiteral("A game carries on while the manual or the About box is open."));
 
     // A small sketch of the viewer's corner buttons.
     auto button = [&](const QRectF& r, const QString& mark) {
@@ -365,7 +368,7 @@ void page_window(QPainter& p) {
         p.setFont(sans(11, true));
         p.drawText(r, Qt::AlignCenter, mark);
     };
-    const double y = 306;
+    const double y = 297;
     button(QRectF(340, y, 24, 21), QStringLiteral("\u2039"));
     button(QRectF(372, y, 24, 21), QStringLiteral("\u203a"));
     button(QRectF(404, y, 24, 21), QStringLiteral("\u00d7"));

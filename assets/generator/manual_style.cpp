@@ -51,8 +51,8 @@ struct Word {
 
 // Names that must not be split over two lines.
 QString keep_together(QString s) {
-    static const char* const pairs[] = {"GAME A", "GAME B", "TIME 1", "TIME 2", "Game A",
-                                        "Game B", "game A", "game B", "Pim's",  "12:00 AM"};
+    static const char* const pairs[] = {"GAME A", "GAME B", "TIME 1", "TIME 2",   "Game A",    "Game B",
+                                        "game A", "game B", "Pim's",  "12:00 AM", "(no sound)"};
     for (const char* pair : pairs) {
         QString glued = QString::fromLatin1(pair);
         glued.replace(QLatin1Char(' '), QChar(0x00A0));
