@@ -256,6 +256,7 @@ void draw_screen(QPainter& p, const QRectF& target) {
     screen.digits = QStringLiteral(" 947");
     const double uh = 330, uw = uh * unit_width / unit_height;
     draw_unit(p, QRectF(630 - uw / 2, 58, uw, uh), screen);
+    p.setPen(Qt::black);
     p.setFont(manual::sans(11, true));
     p.drawText(QRectF(585, 392, 91, 13), Qt::AlignCenter, QStringLiteral("SKIN PREVIEW"));
     p.setPen(Qt::white);
