@@ -230,8 +230,8 @@ void page_menu(QPainter& p) {
               QStringLiteral("Ticked: the splash screen shows at every start.")},
              {QStringLiteral("Exit"), QStringLiteral("Esc"), QStringLiteral("Ends the simulator at once.")}},
             st);
-    f.para(QStringLiteral("Lines between the groups separate the documents, the settings and the display "
-                          "choices. Files open with your desktop's usual program for them."));
+    f.para(QStringLiteral("In the menu, lines set apart the documents, the settings, the display choices and "
+                          "Exit. Files open in your desktop's usual program for them."));
 }
 
 void page_fullscreen(QPainter& p) {
