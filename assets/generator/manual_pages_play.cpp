@@ -97,8 +97,27 @@ void page_games(QPainter& p) {
                  {QStringLiteral("700 \u2013 990"), QStringLiteral("0.185 s"), QStringLiteral("up to 5")}},
                 st);
     Flow after(p, 7, margin_left, left.y(), margin_right - margin_left);
-    after.para(QStringLiteral("Points count within each thousand: after 1000, 2000 and so on the pace starts "
-                              "again from the top row."));
+    after.para(QStringLiteral("After every thousand points the pace starts again from the top row."));
+
+    // Six beats in a row: the chutes take their steps in turn.
+    const double y = after.y() + 2, w = 92, h = 32;
+    const Palette egg = colour_palette();
+    for (int beat = 0; beat < 6; ++beat) {
+        const QRectF box(margin_left + beat * (w + 7.2), y, w, h);
+        p.fillRect(box, colour::sky_pale);
+        p.setPen(colour::navy);
+        p.setFont(sans(11, true));
+        p.drawText(QRectF(box.left() + 6, box.top(), 40, h), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Beat %1").arg(beat + 1));
+        for (int lane = 0; lane < 3; ++lane) {
+            const double x = box.left() + 56 + lane * 12;
+            const bool moving = lane == beat % 3;
+            p.setPen(QPen(moving ? colour::gold.darker(110) : colour::rule, moving ? 3 : 2, Qt::SolidLine,
+                          Qt::RoundCap));
+            p.drawLine(QPointF(x, box.top() + 5), QPointF(x, box.bottom() - 5));
+            if (moving) draw_star_egg(p, QRectF(x - 5, box.top() + 10, 10, 12), egg);
+        }
+    }
 }
 
 void page_scoring(QPainter& p) {
