@@ -5,20 +5,22 @@ namespace core {
 namespace {
 
 struct LevelRow {
-    int last_n; // the row covers n up to this value, from the previous row's last_n + 10
+    int first_n, last_n;
     int value;
 };
 
-// Indexed by the score modulo 1000; the rows of each table follow one another without gaps for the
-// multiples of 10 that a score can be.
-constexpr LevelRow items_a[] = {{30, 1}, {490, 2}, {990, 5}};
-constexpr LevelRow items_b[] = {{30, 1}, {490, 3}, {990, 5}};
-constexpr LevelRow interval_a[] = {{90, 310}, {190, 285}, {290, 270}, {590, 255}, {990, 215}};
-constexpr LevelRow interval_b[] = {{90, 285}, {290, 250}, {490, 225}, {690, 210}, {990, 185}};
+// Indexed by the score modulo 1000. The rows cover every multiple of 10 that a score can be; a value
+// between two rows matches none and leaves the level as it was.
+constexpr LevelRow items_a[] = {{0, 30, 1}, {40, 490, 2}, {500, 990, 5}};
+constexpr LevelRow items_b[] = {{0, 30, 1}, {40, 490, 3}, {500, 990, 5}};
+constexpr LevelRow interval_a[] = {
+    {0, 90, 310}, {100, 190, 285}, {200, 290, 270}, {300, 590, 255}, {600, 990, 215}};
+constexpr LevelRow interval_b[] = {
+    {0, 90, 285}, {100, 290, 250}, {300, 490, 225}, {500, 690, 210}, {700, 990, 185}};
 
 template <std::size_t rows> const LevelRow* row_for(const LevelRow (&table)[rows], int n) {
     for (const LevelRow& row : table) {
-        if (n <= row.last_n) return &row;
+        if (n >= row.first_n && n <= row.last_n) return &row;
     }
     return nullptr;
 }

@@ -335,6 +335,8 @@ TEST(Bonus, TenThousandShowsZeroAndTheGameGoesOnFromThere) {
     EXPECT_EQ(rig.store.values["HiScore1"], 20);
 }
 
+// A score between the rows (never a multiple of 10) leaves the level as it was: in a fresh rig the
+// timer's first interval, 1, and no item limit.
 TEST(Level, SpeedAndItemLimitFollowTheScoreWithinEachThousand) {
     const struct {
         int mode;
@@ -356,7 +358,9 @@ TEST(Level, SpeedAndItemLimitFollowTheScoreWithinEachThousand) {
         {core::mode_game_b, 300, 225, 3},  {core::mode_game_b, 490, 225, 3},
         {core::mode_game_b, 500, 210, 5},  {core::mode_game_b, 690, 210, 5},
         {core::mode_game_b, 700, 185, 5},  {core::mode_game_b, 990, 185, 5},
-        {core::mode_game_b, 3040, 285, 3},
+        {core::mode_game_b, 3040, 285, 3}, {core::mode_game_a, 35, 310, 0},
+        {core::mode_game_a, 95, 1, 2},     {core::mode_game_a, 995, 1, 0},
+        {core::mode_game_b, 295, 1, 3},    {core::mode_game_b, 2695, 1, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " score " << c.score);
