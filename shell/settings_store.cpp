@@ -1,5 +1,6 @@
 #include "shell/settings_store.h"
 
+#include <QFile>
 #include <QSettings>
 
 #include <limits>
@@ -27,6 +28,25 @@ std::optional<int> parse_decimal(const QString& text) {
         if (magnitude > limit) return std::nullopt;
     }
     return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+// QSettings reports the first problem it meets, and lines of the file that are no values (a hand edit) are
+// one: such a format error says nothing about the write, which rewrites the file without those lines. So
+// then the file itself tells whether it holds the value now.
+bool saved(QSettings::Status status, const QString& file_path, const QString& name, const QString& text) {
+    if (status != QSettings::FormatError) return status == QSettings::NoError;
+    QFile file(file_path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray line = (name + u'=' + text).toUtf8();
+    bool in_general = false;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QByteArray trimmed = raw.trimmed();
+        if (trimmed.startsWith('['))
+            in_general = trimmed.compare("[General]", Qt::CaseInsensitive) == 0;
+        else if (in_general && trimmed == line)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -75,7 +95,7 @@ void SettingsStore::write_integer(std::string_view name, int value) {
     QSettings settings(file_path_, QSettings::NativeFormat);
     settings.setValue(k, text);
     settings.sync();
-    if (settings.status() != QSettings::NoError) {
+    if (!saved(settings.status(), file_path_, k, text)) {
         tell_once(QStringLiteral("The settings could not be saved to %1. The game goes on, but changes made "
                                  "now may be lost when it ends.")
                       .arg(file_path_));

@@ -101,6 +101,23 @@ TEST_F(SettingsStoreTest, GarbledValuesReadAsTheDefault) {
     EXPECT_TRUE(messages.errors.isEmpty());
 }
 
+// A hand-edited file may hold lines the settings file format cannot take; QSettings then reports a format
+// error after every sync that read them, though the value was written.
+TEST_F(SettingsStoreTest, LinesThatAreNoValuesDoNotPassForAFailedWrite) {
+    write_raw(conf(), "[General]\nHiScore1=500\nthis line is no key\nKey1=7\n");
+    {
+        shell::SettingsStore store(conf(), messages);
+        store.write_integer("HiScore2", 20);
+        store.write_integer("Key2", 3);
+    }
+    shell::SettingsStore again(conf(), messages);
+    EXPECT_EQ(again.read_integer("HiScore1", 0), 500);
+    EXPECT_EQ(again.read_integer("Key1", 0), 7);
+    EXPECT_EQ(again.read_integer("HiScore2", 0), 20);
+    EXPECT_EQ(again.read_integer("Key2", 0), 3);
+    EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.join('\n').toStdString();
+}
+
 TEST_F(SettingsStoreTest, StoreThatCannotBeCreatedRunsOnTheValuesInMemory) {
     write_raw(folder.filePath("Velmora"), "a file where the folder should be");
     shell::SettingsStore store(conf(), messages);
@@ -126,32 +143,43 @@ TEST_F(SettingsStoreTest, StoreThatCannotBeReadIsNeverWritten) {
 }
 
 TEST_F(SettingsStoreTest, FullDiskLeavesTheFileAsItWas) {
-    const QByteArray before = "[General]\nHiScore1=500\nKey1=7\n";
-    write_raw(conf(), before);
-    shell::SettingsStore store(conf(), messages);
+    const struct {
+        const char* name;
+        QByteArray before;
+    } cases[] = {
+        {"clean", "[General]\nHiScore1=500\nKey1=7\n"},
+        {"with a line that is no value", "[General]\nHiScore1=500\nthis line is no key\nKey1=7\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QString::fromUtf8(c.name) + "/KorvelQ50.conf");
+        write_raw(path, c.before);
+        MessageRecorder told;
+        shell::SettingsStore store(path, told);
 
-    // A file size limit makes every write fail as a full disk does, even for root.
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old_limit{};
-    getrlimit(RLIMIT_FSIZE, &old_limit);
-    rlimit limit = old_limit;
-    limit.rlim_cur = 8;
-    setrlimit(RLIMIT_FSIZE, &limit);
-    store.write_integer("HiScore1", 600);
-    store.write_integer("HiScore2", 20);
-    setrlimit(RLIMIT_FSIZE, &old_limit);
-    std::signal(SIGXFSZ, old_handler);
+        // A file size limit makes every write fail as a full disk does, even for root.
+        const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old_limit{};
+        getrlimit(RLIMIT_FSIZE, &old_limit);
+        rlimit limit = old_limit;
+        limit.rlim_cur = 8;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        store.write_integer("HiScore1", 600);
+        store.write_integer("HiScore2", 20);
+        setrlimit(RLIMIT_FSIZE, &old_limit);
+        std::signal(SIGXFSZ, old_handler);
 
-    EXPECT_EQ(read_raw(conf()), before);
-    EXPECT_EQ(messages.errors.size(), 1);
-    EXPECT_EQ(store.read_integer("HiScore1", 0), 600);
-    EXPECT_EQ(store.read_integer("HiScore2", 0), 20);
+        EXPECT_EQ(read_raw(path), c.before);
+        EXPECT_EQ(told.errors.size(), 1);
+        EXPECT_EQ(store.read_integer("HiScore1", 0), 600);
+        EXPECT_EQ(store.read_integer("HiScore2", 0), 20);
 
-    store.write_integer("Key2", 3);
-    shell::SettingsStore again(conf(), messages);
-    EXPECT_EQ(again.read_integer("Key2", 0), 3);
-    EXPECT_EQ(again.read_integer("Key1", 0), 7);
-    EXPECT_EQ(messages.errors.size(), 1);
+        store.write_integer("Key2", 3);
+        shell::SettingsStore again(path, told);
+        EXPECT_EQ(again.read_integer("Key2", 0), 3);
+        EXPECT_EQ(again.read_integer("Key1", 0), 7);
+        EXPECT_EQ(told.errors.size(), 1);
+    }
 }
 
 TEST_F(SettingsStoreTest, ReadOnlyFolderLeavesTheFileAsItWas) {
