@@ -17,7 +17,8 @@ bool same_ignoring_case(std::string_view a, std::string_view b) {
 std::optional<std::filesystem::path> find_ignoring_case(const std::filesystem::path& folder,
                                                         std::string_view name) {
     std::error_code error;
-    std::filesystem::directory_iterator it(folder, error);
+    // An empty folder is the current folder: the result then stays relative, as the path was given.
+    std::filesystem::directory_iterator it(folder.empty() ? std::filesystem::path(".") : folder, error);
     std::optional<std::string> best;
     for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
         std::string candidate = it->path().filename().string();

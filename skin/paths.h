@@ -7,11 +7,11 @@
 
 namespace skin {
 
-// The file or folder that `relative` names below `base`. Each component that does not exist as written is
-// matched against the folder's entries without regard to ASCII case (the first match in name order wins);
-// once one cannot be found, the rest is appended as written. Empty components and "." are skipped, so a
-// path made only of separators, such as the "\" of an empty skin folder, names `base` itself and never the
-// root of the file system.
+// The file or folder that `relative` names below `base` (an empty base is the current folder). Each component
+// that does not exist as written is matched against the folder's entries without regard to ASCII case (the
+// first match in name order wins); once one cannot be found, the rest is appended as written. Empty
+// components and "." are skipped, so a path made only of separators, such as the "\" of an empty skin folder,
+// names `base` itself and never the root of the file system.
 std::filesystem::path resolve_path(const std::filesystem::path& base, std::string_view relative);
 
 } // namespace skin

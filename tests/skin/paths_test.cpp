@@ -31,6 +31,27 @@ TEST(ResolvePath, MatchesComponentsWithoutRegardToCase) {
         EXPECT_EQ(skin::resolve_path(base, c.written), c.expected) << c.written;
 }
 
+// Picture names in a skin are taken against the current folder, which an empty base stands for.
+TEST(ResolvePath, EmptyBaseIsTheCurrentFolder) {
+    TempFolder folder;
+    folder.write("Graphics/Skin1/Unit.PNG", "");
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());
+
+    const struct {
+        const char* written;
+        std::filesystem::path expected;
+    } cases[] = {
+        {"Graphics\\Skin1\\Unit.PNG", "Graphics/Skin1/Unit.PNG"},
+        {"graphics\\SKIN1\\unit.png", "Graphics/Skin1/Unit.PNG"},
+        {"GRAPHICS\\missing.png", "Graphics/missing.png"},
+        {"nowhere\\unit.png", "nowhere/unit.png"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(skin::resolve_path({}, c.written), c.expected) << c.written;
+    std::filesystem::current_path(previous);
+}
+
 TEST(ResolvePath, PrefersTheNameAsWrittenAndOtherwiseTheFirstInOrder) {
     TempFolder folder;
     folder.write("skin.ini", "");
