@@ -20,8 +20,8 @@ using lcd::ElementId;
 
 namespace {
 
-const QSize unit_size{700, 440};
-const QRectF case_outline{3, 3, 694, 434};
+const QSize unit_size{700, 470};
+const QRectF case_outline{3, 3, 694, 464};
 const QColor outline_colour{84, 28, 26};
 const QColor ivory{240, 230, 206};
 const QColor print_light{255, 244, 232};
@@ -117,7 +117,7 @@ void paint_case(QPainter& p, const LcdStyle& lcd) {
     p.drawPath(outline);
     p.setRenderHint(QPainter::Antialiasing, true);
 
-    QLinearGradient body(0, 0, 0, 440);
+    QLinearGradient body(0, 0, 0, unit_size.height());
     body.setColorAt(0, QColor(244, 128, 102));
     body.setColorAt(0.5, QColor(226, 98, 80));
     body.setColorAt(1, QColor(186, 66, 58));
@@ -149,11 +149,11 @@ void paint_case(QPainter& p, const LcdStyle& lcd) {
     }
 
     // Title under the screen, and the maker's name.
-    const QPainterPath title = text_path("Zendrathon", {Face::serif_bold, 30, 1, 0.18}, QPointF(350, 419));
+    const QPainterPath title = text_path("Zendrathon", {Face::serif_bold, 30, 1, 0.18}, QPointF(350, 432));
     p.strokePath(title, QPen(QColor(110, 34, 30), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.fillPath(title, print_light);
-    fill_text(p, "VELMORA", {Face::sans_bold, 8, 3}, QPointF(587, 412), QColor(255, 236, 214, 200));
-    print_figures(p, unit_size, QPointF(113, 408), 1.5, {ElementId::im_hero_2_1, ElementId::im_hero_2_3},
+    fill_text(p, "VELMORA", {Face::sans_bold, 8, 3}, QPointF(587, 430), QColor(255, 236, 214, 200));
+    print_figures(p, unit_size, QPointF(113, 424), 1.5, {ElementId::im_hero_2_1, ElementId::im_hero_2_3},
                   QColor(110, 34, 30, 200));
 
     // Bezel
