@@ -1,0 +1,178 @@
+#include "shell/form1.h"
+
+#include "lcd/stacking.h"
+#include "shell/game_menu_picture.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <ranges>
+
+namespace shell {
+namespace {
+
+using lcd::ElementId;
+
+constexpr std::string_view title = "Korvel: Zendrathon (Pentavox) Simulator";
+
+bool is_draggable(ElementId id) {
+    return id == ElementId::im_background || id == ElementId::im_background_screen_top ||
+           id == ElementId::btn_set_top;
+}
+
+} // namespace
+
+TForm1::TForm1(std::filesystem::path program_dir, Messages& messages, SettingsStore& settings_store)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), program_dir_(std::move(program_dir)),
+      messages_(messages), settings_store_(settings_store),
+      sound_(settings_store_, [this](std::string_view text) { messages_.error(QString::fromUtf8(text)); }),
+      unit_(lcd_, clock_, random_, sound_, settings_store_), driver_(unit_.timers(), [this] { refresh(); }) {
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+    QApplication::setApplicationDisplayName(QString::fromUtf8(title));
+    setWindowTitle(QString::fromUtf8(title));
+    // The shaped window: see-through pixels must reach the window system as alpha 0 from the first show.
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    park_window();
+
+    if (auto list = skin::read_skin_list(program_dir_)) {
+        skin_list_ = std::move(*list);
+    } else {
+        messages_.error(QString::fromUtf8(skin::config_missing_message));
+        end_program();
+    }
+    fullscreen_mode_ = settings_store_.read_boolean("FullscreenMode", true);
+    game_menu_open_ = false;
+    lcd_.element(ElementId::btn_game_menu_background).picture = game_menu_picture();
+    unit_.hiscore_a = settings_store_.read_integer("HiScore1", unit_.hiscore_a);
+    unit_.hiscore_b = settings_store_.read_integer("HiScore2", unit_.hiscore_b);
+    unit_.held_shared = unit_.held_game_a = unit_.held_game_b = unit_.hero_active = false;
+}
+
+QRect TForm1::screen_rect() const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->geometry() : QRect(0, 0, 1024, 768);
+}
+
+bool TForm1::Snd_Init(std::string_view sound_entry) {
+    return sound_.Snd_Init(sound_entry);
+}
+
+bool TForm1::Gfx_Init_Skin(int skin_index) {
+    if (skin_index < 1 || skin_index > skin_list_.skin_count) return false;
+    const QRect screen = screen_rect();
+    const auto applied = skin::Gfx_Init_Skin(lcd_, program_dir_, skin_list_.entry(skin_index), fullscreen_mode_,
+                                             screen.width(), screen.height());
+    for (const std::string& text : applied.messages)
+        messages_.error(QString::fromStdString(text));
+    if (!applied.look) {
+        end_program();
+        return false;
+    }
+    const skin::SkinLook& look = *applied.look;
+    setFixedSize(look.client_width, look.client_height);
+    frame_.set_look(look, lcd_);
+    shape_revision_ = -1;
+    refresh();
+    update();
+    return true;
+}
+
+void TForm1::park_window() {
+    move(parked_position(screen_rect()));
+}
+
+void TForm1::place_window() {
+    move(placed_position(fullscreen_mode_, screen_rect(), size()));
+}
+
+void TForm1::start_unit() {
+    run_on_unit([this] {
+        unit_.game_mode = core::mode_startup;
+        unit_.Gam_Set_Mode();
+    });
+}
+
+void TForm1::set_splash_tick(bool checked) {
+    splash_tick_ = checked;
+}
+
+void TForm1::end_program() {
+    // The request takes effect once the event loop runs, also when made before it started.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+template <typename Action> void TForm1::run_on_unit(Action action) {
+    driver_.catch_up();
+    action();
+    driver_.rearm();
+    refresh();
+}
+
+void TForm1::refresh() {
+    const QRegion changed = frame_.update(lcd_);
+    if (frame_.look().colour_key && frame_.shape_revision() != shape_revision_) {
+        shape_revision_ = frame_.shape_revision();
+        setMask(frame_.shape());
+    } else if (!frame_.look().colour_key && shape_revision_ != -2) {
+        shape_revision_ = -2;
+        clearMask();
+    }
+    if (!changed.isEmpty()) update(changed);
+}
+
+std::optional<ElementId> TForm1::element_at(QPoint point) const {
+    for (ElementId id : lcd::stacking_order | std::views::reverse) {
+        const lcd::Element& e = lcd_.element(id);
+        if (e.visible && QRect(e.left, e.top, e.width, e.height).contains(point)) return id;
+    }
+    return std::nullopt;
+}
+
+void TForm1::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& r : event->region())
+        p.drawImage(r, frame_.image(), r);
+}
+
+void TForm1::mousePressEvent(QMouseEvent* event) {
+    const auto id = element_at(event->position().toPoint());
+    drag_element_.reset();
+    if (!id || event->button() != Qt::LeftButton) return;
+    if (is_draggable(*id) && !fullscreen_mode_) {
+        const lcd::Element& e = lcd_.element(*id);
+        drag_element_ = id;
+        const QPoint at = event->position().toPoint() - QPoint(e.left, e.top);
+        drag_.press(at.x(), at.y());
+    }
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* event) {
+    if (!drag_element_ || fullscreen_mode_ || !(event->buttons() & Qt::LeftButton)) return;
+    const lcd::Element& e = lcd_.element(*drag_element_);
+    const QPoint at = event->globalPosition().toPoint() - pos() - QPoint(e.left, e.top);
+    move(drag_.move(pos(), height(), screen_rect().top(), at.x(), at.y()));
+}
+
+void TForm1::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) drag_element_.reset();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    sound_.Snd_Close();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+} // namespace shell

@@ -1,0 +1,15 @@
+#pragma once
+// The built-in picture of the in-window game menu: a title bar of 32 rows with the menu symbol and the
+// title "Game menu", over a panel of 80 % black. The element that carries it shows as much as its own
+// size lets through: the symbol alone while the menu is closed, the whole panel while it is open.
+
+#include "lcd/element.h"
+
+namespace shell {
+
+inline constexpr int game_menu_picture_width = 256;
+inline constexpr int game_menu_picture_height = 512;
+
+lcd::Picture game_menu_picture();
+
+} // namespace shell

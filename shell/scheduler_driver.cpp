@@ -1,0 +1,37 @@
+#include "shell/scheduler_driver.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace shell {
+
+SchedulerDriver::SchedulerDriver(core::Scheduler& scheduler, std::function<void()> after_ticks)
+    : scheduler_(scheduler), after_ticks_(std::move(after_ticks)) {
+    clock_.start();
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] { wake(); });
+    scheduler_.catch_up_to(now());
+}
+
+void SchedulerDriver::catch_up() {
+    scheduler_.catch_up_to(now());
+}
+
+void SchedulerDriver::rearm() {
+    const auto due = scheduler_.next_due();
+    if (!due) {
+        timer_.stop();
+        return;
+    }
+    const std::int64_t wait = std::clamp<std::int64_t>(*due - now(), 0, std::numeric_limits<int>::max());
+    timer_.start(static_cast<int>(wait));
+}
+
+void SchedulerDriver::wake() {
+    catch_up();
+    if (after_ticks_) after_ticks_();
+    rearm();
+}
+
+} // namespace shell
