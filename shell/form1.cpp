@@ -71,8 +71,8 @@ bool TForm1::Snd_Init(std::string_view sound_entry) {
 bool TForm1::Gfx_Init_Skin(int skin_index) {
     if (skin_index < 1 || skin_index > skin_list_.skin_count) return false;
     const QRect screen = screen_rect();
-    const auto applied = skin::Gfx_Init_Skin(lcd_, program_dir_, skin_list_.entry(skin_index), fullscreen_mode_,
-                                             screen.width(), screen.height());
+    const auto applied = skin::Gfx_Init_Skin(lcd_, program_dir_, skin_list_.entry(skin_index),
+                                             fullscreen_mode_, screen.width(), screen.height());
     for (const std::string& text : applied.messages)
         messages_.error(QString::fromStdString(text));
     if (!applied.look) {

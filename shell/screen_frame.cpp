@@ -119,7 +119,8 @@ void ScreenFrame::compose(const QRegion& area, const lcd::Lcd& window) {
 void ScreenFrame::remember(const lcd::Lcd& window) {
     for (int i = 0; i < lcd::element_count; ++i) {
         const lcd::Element& e = window.element(static_cast<ElementId>(i));
-        seen_[static_cast<std::size_t>(i)] = Seen{e.visible, e.picture.get(), e.left, e.top, e.width, e.height};
+        seen_[static_cast<std::size_t>(i)] =
+            Seen{e.visible, e.picture.get(), e.left, e.top, e.width, e.height};
     }
 }
 

@@ -8,8 +8,8 @@ QPoint parked_position(const QRect& screen) {
 
 QPoint placed_position(bool fullscreen_mode, const QRect& screen, const QSize& client) {
     if (fullscreen_mode)
-        return screen.topLeft() + QPoint((screen.width() - client.width()) / 2,
-                                         (screen.height() - client.height()) / 2);
+        return screen.topLeft() +
+               QPoint((screen.width() - client.width()) / 2, (screen.height() - client.height()) / 2);
     return QPoint(screen.left() + (screen.width() - client.width()) / 2, screen.top());
 }
 

@@ -15,7 +15,8 @@ namespace {
 using lcd::ElementId;
 
 // The file a skin names in its folder, when it names one that exists.
-std::optional<std::filesystem::path> existing_picture(const std::string& skin_folder, const std::string& name) {
+std::optional<std::filesystem::path> existing_picture(const std::string& skin_folder,
+                                                      const std::string& name) {
     if (!names_picture(name)) return std::nullopt;
     auto path = resolve_path({}, skin_folder + name);
     std::error_code error;
@@ -96,11 +97,11 @@ SkinApplied Gfx_Init_Skin(lcd::Lcd& window, const std::filesystem::path& program
 
     int offset_x = 0, offset_y = 0;
     if (fullscreen_mode) {
-        apply_fullscreen(window, *file, entry.path, look, screen_width, screen_height, result.messages, offset_x,
-                         offset_y);
+        apply_fullscreen(window, *file, entry.path, look, screen_width, screen_height, result.messages,
+                         offset_x, offset_y);
     } else {
-        look.background = colour_or_default(file->transp_color, "TranspColor", default_transp_color,
-                                            result.messages);
+        look.background =
+            colour_or_default(file->transp_color, "TranspColor", default_transp_color, result.messages);
         look.colour_key = true;
         window.show(ElementId::im_backdrop, false);
         window.show(ElementId::im_backdrop_logo, false);

@@ -1,0 +1,168 @@
+#include "skin/skin_loader.h"
+
+#include "skin/picture.h"
+#include "temp_folder.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using lcd::ElementId;
+
+// Runs a test inside its own skin folder: pictures are taken against the current folder, as the program
+// does from its own folder.
+class SkinLoader : public ::testing::Test {
+  protected:
+    SkinLoader() : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder_.path());
+    }
+    ~SkinLoader() override { std::filesystem::current_path(previous_); }
+
+    // A skin in Skins/Test/ with the given description and a 64 by 64 logo and a 4 by 4 unit picture.
+    skin::skin_entry make_skin(const std::string& ini) {
+        folder_.write("Skins/Test/Skin.ini", ini);
+        QImage(64, 64, QImage::Format_ARGB32)
+            .save(QString::fromStdString((folder_.path() / "Skins/Test/logo.png").string()));
+        QImage(4, 4, QImage::Format_ARGB32)
+            .save(QString::fromStdString((folder_.path() / "Skins/Test/unit.png").string()));
+        folder_.write("Skins/Test/broken.png", "not a picture");
+        return skin::skin_entry{"Skins\\Test\\", "Test", "Skin.ini", "preview.png"};
+    }
+
+    skin::SkinApplied apply(lcd::Lcd& window, const skin::skin_entry& entry, bool fullscreen, int w = 1920,
+                            int h = 1080) {
+        return skin::Gfx_Init_Skin(window, folder_.path(), entry, fullscreen, w, h);
+    }
+
+    TempFolder folder_;
+    std::filesystem::path previous_;
+};
+
+constexpr const char* unit_section = "[Image1]\nFilename=unit.png\nLeft=10\nTop=20\nWidth=4\nHeight=4\n";
+
+TEST_F(SkinLoader, FullScreenOffsetsFollowTheScreenAndTheSkin) {
+    struct Case {
+        const char* fullscreen_section;
+        int game_width, screen_width;
+        int left, top; // of Image1 (Left 10, Top 20)
+    };
+    const Case cases[] = {
+        {"", 314, 1366, 526 + 10, 20},
+        {"", 314, 1365, 525 + 10, 20},
+        {"", 314, 300, -7 + 10, 20},
+        {"GameOffsetX=40\nGameOffsetY=25\n", 314, 1920, 40 + 10, 25 + 20},
+        {"GameOffsetX=0\nGameOffsetY=Center\n", 320, 1920, 800 + 10, 20},
+        {"GameOffsetX=-30\n", 314, 1920, -30 + 10, 20},
+    };
+    for (const Case& c : cases) {
+        const auto entry = make_skin("[Common]\nGameWidth=" + std::to_string(c.game_width) +
+                                     "\n[Fullscreen]\n" + c.fullscreen_section + unit_section);
+        lcd::Lcd window;
+        const auto applied = apply(window, entry, true, c.screen_width, 768);
+        ASSERT_TRUE(applied.look);
+        const lcd::Element& e = window.element(ElementId::im_background);
+        EXPECT_EQ(e.left, c.left) << c.fullscreen_section << " on " << c.screen_width;
+        EXPECT_EQ(e.top, c.top) << c.fullscreen_section;
+        EXPECT_EQ(applied.look->client_width, c.screen_width);
+        EXPECT_EQ(applied.look->client_height, 768);
+        EXPECT_FALSE(applied.look->colour_key);
+    }
+}
+
+TEST_F(SkinLoader, LogoTakesItsCornerOrKeepsItsPlace) {
+    struct Case {
+        int position, left, top;
+    };
+    // The logo's designed place is 0, 0.
+    for (const Case c : {Case{0, 0, 0}, {1, 1856, 0}, {2, 0, 1016}, {3, 1856, 1016}, {7, 0, 0}}) {
+        const auto entry =
+            make_skin("[Fullscreen]\nLogoFile=logo.png\nLogoPosition=" + std::to_string(c.position) + "\n");
+        lcd::Lcd window;
+        ASSERT_TRUE(apply(window, entry, true).look);
+        const lcd::Element& logo = window.element(ElementId::im_backdrop_logo);
+        EXPECT_TRUE(logo.visible);
+        EXPECT_EQ(QRect(logo.left, logo.top, logo.width, logo.height), QRect(c.left, c.top, 64, 64))
+            << "LogoPosition " << c.position;
+    }
+}
+
+TEST_F(SkinLoader, WindowedAfterFullScreenIsTheSameWindowAsBefore) {
+    const auto entry =
+        make_skin(std::string("[Common]\nGameWidth=300\nGameHeight=600\n[Shaped]\nTranspColor=$0000ff00\n"
+                              "[Fullscreen]\nBackdropFile=unit.png\nBackdropStretch=1\nLogoFile=logo.png\n") +
+                  unit_section);
+    lcd::Lcd window;
+    const auto first = apply(window, entry, false);
+    ASSERT_TRUE(first.look);
+    EXPECT_EQ(first.look->client_width, 300);
+    EXPECT_EQ(first.look->client_height, 600);
+    EXPECT_TRUE(first.look->colour_key);
+    EXPECT_EQ(first.look->background, skin::Colour{0x0000ff00});
+    const lcd::Element before = window.element(ElementId::im_background);
+
+    const auto full = apply(window, entry, true);
+    ASSERT_TRUE(full.look);
+    EXPECT_TRUE(full.look->backdrop_stretch);
+    EXPECT_TRUE(window.element(ElementId::im_backdrop).visible);
+    EXPECT_TRUE(window.element(ElementId::btn_game_menu_top).visible);
+
+    const auto again = apply(window, entry, false);
+    ASSERT_TRUE(again.look);
+    EXPECT_EQ(again.look->client_width, 300);
+    EXPECT_EQ(again.look->client_height, 600);
+    EXPECT_TRUE(again.look->colour_key);
+    for (ElementId id : {ElementId::im_backdrop, ElementId::im_backdrop_logo, ElementId::btn_game_menu_top,
+                         ElementId::btn_game_menu_background})
+        EXPECT_FALSE(window.element(id).visible) << lcd::element_names[static_cast<int>(id)];
+    const lcd::Element& after = window.element(ElementId::im_background);
+    EXPECT_EQ(QRect(after.left, after.top, after.width, after.height),
+              QRect(before.left, before.top, before.width, before.height));
+}
+
+TEST_F(SkinLoader, DamagedValuesAndFilesStillGiveAUnit) {
+    const auto entry = make_skin(
+        "[Common]\nGameWidth=0\nGameHeight=99999\n[Fullscreen]\nBgColor=blue\n[Shaped]\nTranspColor=$zz\n"
+        "[Image1]\nFilename=missing.png\nWidth=4\nHeight=4\n[Image2]\nFilename=broken.png\n"
+        "[Image3]\nFilename=nil\n");
+    lcd::Lcd window;
+    testing::internal::CaptureStderr();
+    const auto shaped = apply(window, entry, false);
+    const std::string warnings = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(shaped.look);
+    EXPECT_EQ(shaped.look->client_width, 1);
+    EXPECT_EQ(shaped.look->client_height, skin::max_client_side);
+    EXPECT_EQ(shaped.look->background, skin::default_transp_color);
+    ASSERT_EQ(shaped.messages.size(), 1u);
+    EXPECT_NE(shaped.messages[0].find("TranspColor"), std::string::npos) << shaped.messages[0];
+    EXPECT_NE(shaped.messages[0].find("'$zz' is not a valid integer"), std::string::npos)
+        << shaped.messages[0];
+
+    EXPECT_EQ(window.element(ElementId::im_background).picture, skin::placeholder_picture()) << "missing";
+    EXPECT_EQ(window.element(ElementId::im_background_screen_top).picture, skin::placeholder_picture())
+        << "undecodable";
+    EXPECT_EQ(window.element(ElementId::btn_game_a_down).picture, nullptr) << "nil names no picture";
+    EXPECT_NE(warnings.find("broken.png"), std::string::npos) << warnings;
+    EXPECT_EQ(warnings.find("missing.png"), std::string::npos) << "a missing picture is no warning";
+
+    const auto full = apply(window, entry, true);
+    ASSERT_TRUE(full.look);
+    EXPECT_EQ(full.look->background, skin::default_bg_color);
+    ASSERT_EQ(full.messages.size(), 1u);
+    EXPECT_NE(full.messages[0].find("BgColor"), std::string::npos) << full.messages[0];
+}
+
+TEST_F(SkinLoader, MissingDescriptionLeavesTheWindowAndNamesTheFile) {
+    lcd::Lcd window;
+    const auto applied = apply(window, skin::skin_entry{"Graphics\\Skin1\\", "One", "Skin.ini", ""}, false);
+    EXPECT_FALSE(applied.look);
+    ASSERT_EQ(applied.messages.size(), 1u);
+    EXPECT_EQ(applied.messages[0],
+              "Skin configuration file (Graphics\\Skin1\\Skin.ini) not found. Please reinstall the skin.");
+    EXPECT_EQ(window.element(ElementId::im_background).picture, nullptr);
+}
+
+} // namespace
