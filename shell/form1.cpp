@@ -79,6 +79,7 @@ bool TForm1::Gfx_Init_Skin(int skin_index) {
         end_program();
         return false;
     }
+    skin_index_ = skin_index;
     const skin::SkinLook& look = *applied.look;
     setFixedSize(look.client_width, look.client_height);
     frame_.set_look(look, lcd_);
@@ -86,6 +87,14 @@ bool TForm1::Gfx_Init_Skin(int skin_index) {
     refresh();
     update();
     return true;
+}
+
+void TForm1::pm_10_fullscreenClick() {
+    fullscreen_mode_ = !fullscreen_mode_;
+    settings_store_.write_boolean("FullscreenMode", fullscreen_mode_);
+    park_window();
+    Gfx_Init_Skin(skin_index_);
+    place_window();
 }
 
 void TForm1::park_window() {

@@ -38,6 +38,8 @@ class TForm1 : public QWidget, public UnitWindow {
     void end_program() override;
 
     void park_window();
+    // Switches between the shaped window and full screen; the unit's mode, timers and segments carry on.
+    void pm_10_fullscreenClick();
 
     core::Unit& unit() { return unit_; }
     lcd::Lcd& elements() { return lcd_; }
@@ -68,6 +70,7 @@ class TForm1 : public QWidget, public UnitWindow {
     SettingsStore& settings_store_;
     skin::SkinList skin_list_;
     bool fullscreen_mode_ = true;
+    int skin_index_ = 0;
     bool game_menu_open_ = false;
     bool splash_tick_ = true;
 
