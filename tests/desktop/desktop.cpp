@@ -1,0 +1,114 @@
+#include "desktop.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QThread>
+
+namespace desktop {
+
+Underlay::Underlay(QColor colour) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+    setAutoFillBackground(true);
+    setGeometry(QGuiApplication::primaryScreen()->geometry());
+    show();
+}
+
+void Underlay::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) presses.push_back(event->globalPosition().toPoint());
+}
+
+Desktop::Desktop() {
+    underlay = std::make_unique<Underlay>(underlay_colour);
+    wait_until([this] { return underlay->isVisible(); });
+    QThread::msleep(200);
+    QApplication::processEvents();
+}
+
+Desktop::~Desktop() {
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished(3000);
+    }
+}
+
+QString Desktop::program_dir() {
+    return qEnvironmentVariable("ZENDRATHON_PROGRAM_DIR");
+}
+
+void Desktop::store(const QStringList& values) {
+    QDir().mkpath(home.filePath("config/Velmora"));
+    QFile file(home.filePath("config/Velmora/KorvelQ50.conf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(("[General]\n" + values.join('\n') + '\n').toUtf8());
+}
+
+QString Desktop::stored() const {
+    QFile file(home.filePath("config/Velmora/KorvelQ50.conf"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QString Desktop::start() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("SDL_AUDIODRIVER", "dummy");
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(program_dir());
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(program_dir() + "/zendrathon", {});
+    if (!program.waitForStarted(5000)) return {};
+    QString window;
+    wait_until(
+        [&] {
+            window = xdotool({"search", "--onlyvisible", "--pid", QString::number(program.processId())})
+                         .split('\n', Qt::SkipEmptyParts)
+                         .value(0);
+            return !window.isEmpty();
+        },
+        10000);
+    // Give the first frame time to reach the screen.
+    QThread::msleep(500);
+    return window;
+}
+
+QRect Desktop::geometry(const QString& window) const {
+    QRect r;
+    for (const QString& line : xdotool({"getwindowgeometry", "--shell", window}).split('\n')) {
+        const QString value = line.section('=', 1);
+        if (line.startsWith("X=")) r.moveLeft(value.toInt());
+        if (line.startsWith("Y=")) r.moveTop(value.toInt());
+        if (line.startsWith("WIDTH=")) r.setWidth(value.toInt());
+        if (line.startsWith("HEIGHT=")) r.setHeight(value.toInt());
+    }
+    return r;
+}
+
+QImage Desktop::screenshot() const {
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QString Desktop::xdotool(const QStringList& arguments) {
+    QProcess p;
+    p.start("xdotool", arguments);
+    p.waitForFinished(10000);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+bool Desktop::wait_until(const std::function<bool()>& done, int timeout_ms) {
+    QDeadlineTimer deadline(timeout_ms);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+} // namespace desktop
