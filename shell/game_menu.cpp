@@ -1,0 +1,65 @@
+#include "shell/game_menu.h"
+
+#include <QFont>
+#include <QPainter>
+
+namespace shell {
+
+void GameMenu::open(const MenuItems& items) {
+    entries_.clear();
+    hovered_.reset();
+    for (int i = 0; i < menu_item_count; ++i) {
+        const MenuItem& item = items[static_cast<std::size_t>(i)];
+        Entry entry;
+        entry.item = i;
+        if (!item.separator()) {
+            entry.text = QStringLiteral("   ") + item.caption + (item.checked ? QStringLiteral(" [V]") : QString());
+            entry.enabled = item.enabled;
+        }
+        entries_.push_back(entry);
+    }
+}
+
+void GameMenu::close() {
+    entries_.clear();
+    hovered_.reset();
+}
+
+std::optional<int> GameMenu::entry_at(QPoint point) const {
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].enabled && row(static_cast<int>(i)).contains(point)) return static_cast<int>(i);
+    return std::nullopt;
+}
+
+QRect GameMenu::hover(QPoint point) {
+    const auto now = entry_at(point);
+    if (now == hovered_) return {};
+    QRect changed;
+    if (hovered_) changed |= row(*hovered_);
+    if (now) changed |= row(*now);
+    hovered_ = now;
+    return changed;
+}
+
+std::optional<int> GameMenu::release(QPoint point) const {
+    const auto at = entry_at(point);
+    if (!at) return std::nullopt;
+    return entries_[static_cast<std::size_t>(*at)].item;
+}
+
+void GameMenu::paint(QPainter& p) const {
+    if (!is_open()) return;
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(16);
+    p.setFont(font);
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& e = entries_[i];
+        const QRect r = row(static_cast<int>(i));
+        if (hovered_ && *hovered_ == static_cast<int>(i)) p.fillRect(r, Qt::black);
+        if (e.text.isEmpty()) continue;
+        p.setPen(e.enabled ? QColor(Qt::white) : QColor(128, 128, 128));
+        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, e.text);
+    }
+}
+
+} // namespace shell

@@ -1,0 +1,56 @@
+#pragma once
+// The in-window game menu of full-screen mode: thirteen rows of 32 pixels under the menu button's title
+// bar, one per context-menu item, taken from the items when the menu opens. The rows are painted over the
+// main window's frame; the pointer highlights the enabled entry under it, and a left release on an enabled
+// entry runs its command and closes the menu. Closing only forgets the rows, so it is safe from anywhere,
+// an entry's own command included.
+
+#include "shell/menu_items.h"
+
+#include <QRect>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QPainter;
+
+namespace shell {
+
+inline constexpr int game_menu_row_height = 32;
+inline constexpr int game_menu_width = 256;
+inline constexpr int game_menu_open_height = game_menu_row_height * (menu_item_count + 1);
+
+class GameMenu {
+  public:
+    struct Entry {
+        QString text; // empty for a gap
+        bool enabled = false;
+        int item = 0; // index into the menu items
+    };
+
+    bool is_open() const { return !entries_.empty(); }
+    void open(const MenuItems& items);
+    void close();
+    const std::vector<Entry>& entries() const { return entries_; }
+    std::optional<int> hovered() const { return hovered_; }
+
+    // The rows the menu covers while open.
+    static QRect area() { return QRect(0, game_menu_row_height, game_menu_width, game_menu_open_height - 32); }
+    // The enabled entry at a point of the window, if any.
+    std::optional<int> entry_at(QPoint point) const;
+    // Moves the highlight; returns the area to repaint.
+    QRect hover(QPoint point);
+    // A left release at a point: the item's index to run, if the release is on an enabled entry.
+    std::optional<int> release(QPoint point) const;
+
+    void paint(QPainter& painter) const;
+
+  private:
+    static QRect row(int index) { return QRect(0, game_menu_row_height * (index + 1), game_menu_width, 32); }
+
+    std::vector<Entry> entries_;
+    std::optional<int> hovered_;
+};
+
+} // namespace shell
