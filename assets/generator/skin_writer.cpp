@@ -209,7 +209,9 @@ void SkinWriter::finish() const {
     if (file.error() != QFileDevice::NoError) fail("cannot write " + file.fileName());
 
     const QImage unit = compose(sample_game_scene());
-    const QSize fit = unit.size().scaled(QSize(330, 348), Qt::KeepAspectRatio);
+    // The splash screen prints its "SKIN PREVIEW" caption over the foot of the preview box; a preview no
+    // taller than this, centred in the box, ends just above it.
+    const QSize fit = unit.size().scaled(QSize(330, 320), Qt::KeepAspectRatio);
     save(unit.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), dir_.filePath("SkinPreview.png"));
 }
 
