@@ -135,189 +135,111 @@ bool play_available(const shell::TSplashForm& f) {
     return shown;
 }
 
-struct SplashCase {
-    const char* name;
-    std::vector<std::string> skins;
-    std::vector<std::pair<const char*, int>> stored;
-    std::function<void(shell::TSplashForm&)> user; // what the user does once the dialog shows
-    int skin;                                      // selected entry, -1 for none
-    int sound;
-    bool checked;
-    bool play;
-    QSize preview; // empty: no preview
-    Calls calls;
-};
+using Skins = std::vector<std::string>;
+const Skins two_skins = {"Midnight", "Coral"};
+const Skins second_unnamed = {"Midnight", ""};
+const Skins three_skins = {"Midnight", "Coral", "Plain"};
+const Skins no_skins;
 
-const std::vector<std::string> two_skins = {"Midnight", "Coral"};
-const std::function<void(shell::TSplashForm&)> nothing = [](shell::TSplashForm&) {};
+using Stored = std::vector<std::pair<const char*, int>>;
+const Stored nothing_stored;
+const Stored second_skin = {{"Skin", 2}};
+const Stored first_skin_only = {{"Skin", 1}};
+const Stored third_skin = {{"Skin", 3}};
+const Stored no_sound = {{"SoundMode", 2}};
+const Stored no_sound_first_skin = {{"Skin", 1}, {"SoundMode", 2}};
+const Stored bad_sound_first_skin = {{"Skin", 1}, {"SoundMode", 3}};
+const Stored switched_off_third_skin = {{"Skin", 3}, {"SoundMode", 0}, {"SplashScreen", 0}};
+const Stored switched_off_second_skin_no_sound = {{"Skin", 2}, {"SoundMode", 2}, {"SplashScreen", 0}};
+const Stored switched_off_first_skin_directsound = {{"Skin", 1}, {"SoundMode", 0}, {"SplashScreen", 0}};
+
+using Action = std::function<void(shell::TSplashForm&)>;
 
 void choose(shell::TSplashForm& f, int skin, int sound) {
     f.cb_skin->setCurrentIndex(skin);
     f.cb_sound->setCurrentIndex(sound);
 }
 
+const Action nothing = [](shell::TSplashForm&) {};
+const Action first_skin = [](shell::TSplashForm& f) { choose(f, 0, -1); };
+const Action first_skin_multimedia = [](shell::TSplashForm& f) { choose(f, 0, 1); };
+const Action unnamed_skin_directsound = [](shell::TSplashForm& f) { choose(f, 1, 0); };
+const Action enter = [](shell::TSplashForm& f) { press_key(f.cb_skin, Qt::Key_Return); };
+const Action keypad_enter = [](shell::TSplashForm& f) {
+    press_key(f.cb_sound, Qt::Key_Enter, Qt::KeypadModifier);
+};
+const Action one = [](shell::TSplashForm& f) { press_key(f.cb_skin, Qt::Key_1); };
+// The number row's "1" key as the window system reports it with Shift held: "!" with its XKB keycode.
+const Action shift_one = [](shell::TSplashForm& f) {
+    press_key(f.cb_skin, Qt::Key_Exclam, Qt::ShiftModifier, 10);
+};
+const Action keypad_one = [](shell::TSplashForm& f) {
+    press_key(f.cb_skin, Qt::Key_1, Qt::KeypadModifier, 87);
+};
+const Action escape = [](shell::TSplashForm& f) { press_key(f.cb_sound, Qt::Key_Escape); };
+const Action enter_then_escape = [](shell::TSplashForm& f) {
+    enter(f);
+    escape(f);
+};
+
+struct SplashCase {
+    const char* name;
+    Skins skins;
+    Stored stored;
+    Action user;  // what the user does once the dialog shows
+    int skin;     // selected entry, -1 for none
+    int sound;    // selected entry, -1 for none
+    bool checked; // chb_splashscreen
+    bool play;    // btn_play in place of btn_play_disabled
+    bool preview; // the first skin's 3 by 2 preview shows; otherwise none
+    Calls calls;  // what the main window was asked to do
+};
+
 const Calls played_first_skin_no_sound = {"Snd_Init (no sound) Skin=1", "set_splash_tick 1 SplashScreen=1",
                                           "Gfx_Init_Skin 1", "place_window", "start_unit splash shown"};
+const Calls started_at_once = {"clear_splash_pending",
+                               "Snd_Init (no sound) Skin=2",
+                               "set_splash_tick 0 SplashScreen=0",
+                               "Gfx_Init_Skin 2",
+                               "place_window",
+                               "start_unit"};
+
+const Calls no_calls;
+const Calls ended = {"end_program"};
 
 const SplashCase splash_cases[] = {
-    {"first run, nothing stored", two_skins, {}, nothing, -1, -1, true, false, {}, {}},
-    {"a skin but no output",
-     two_skins,
-     {},
-     [](auto& f) { f.cb_skin->setCurrentIndex(0); },
-     0,
-     -1,
-     true,
-     false,
-     {3, 2},
-     {}},
-    {"a skin and an output", two_skins, {}, [](auto& f) { choose(f, 0, 1); }, 0, 1, true, true, {3, 2}, {}},
-    {"a skin with an empty name",
-     {"Midnight", ""},
-     {},
-     [](auto& f) { choose(f, 1, 0); },
-     1,
-     0,
-     true,
-     false,
-     {},
-     {}},
-    {"a preview that is no picture", two_skins, {{"Skin", 2}}, nothing, 1, -1, true, false, {}, {}},
-    {"a preview file that is missing",
-     {"Midnight", "Coral", "Plain"},
-     {{"Skin", 3}},
-     nothing,
-     2,
-     -1,
-     true,
-     false,
-     {},
-     {}},
-    {"stored Skin 3 with two skins, switched off",
-     two_skins,
-     {{"Skin", 3}, {"SoundMode", 0}, {"SplashScreen", 0}},
-     nothing,
-     -1,
-     0,
-     false,
-     false,
-     {},
-     {}},
-    {"stored SoundMode out of range",
-     two_skins,
-     {{"Skin", 1}, {"SoundMode", 3}},
-     nothing,
-     0,
-     -1,
-     true,
-     false,
-     {3, 2},
-     {}},
-    {"stored choices, switched off: started without showing",
-     two_skins,
-     {{"Skin", 2}, {"SoundMode", 2}, {"SplashScreen", 0}},
-     nothing,
-     1,
-     2,
-     false,
-     false,
-     {},
-     {"clear_splash_pending", "Snd_Init (no sound) Skin=2", "set_splash_tick 0 SplashScreen=0",
-      "Gfx_Init_Skin 2", "place_window", "start_unit"}},
-    {"\"(no sound)\" stored as 2", two_skins, {{"SoundMode", 2}}, nothing, -1, 2, true, false, {}, {}},
-    {"Enter while Play is unavailable",
-     two_skins,
-     {{"Skin", 1}},
-     [](auto& f) { press_key(f.cb_skin, Qt::Key_Return); },
-     0,
-     -1,
-     true,
-     false,
-     {3, 2},
-     {}},
-    {"1 while Play is unavailable",
-     two_skins,
-     {{"Skin", 1}},
-     [](auto& f) { press_key(f.cb_skin, Qt::Key_1); },
-     0,
-     -1,
-     true,
-     false,
-     {3, 2},
-     {}},
-    {"Enter plays",
-     two_skins,
-     {{"Skin", 1}, {"SoundMode", 2}},
-     [](auto& f) { press_key(f.cb_sound, Qt::Key_Enter, Qt::KeypadModifier); },
-     0,
-     2,
-     true,
-     true,
-     {3, 2},
+    {"first run, nothing stored", two_skins, nothing_stored, nothing, -1, -1, true, false, false, no_calls},
+    {"a skin but no output", two_skins, nothing_stored, first_skin, 0, -1, true, false, true, no_calls},
+    {"a skin and an output", two_skins, nothing_stored, first_skin_multimedia, 0, 1, true, true, true,
+     no_calls},
+    {"a skin with an empty name", second_unnamed, nothing_stored, unnamed_skin_directsound, 1, 0, true, false,
+     false, no_calls},
+    {"a preview that is no picture", two_skins, second_skin, nothing, 1, -1, true, false, false, no_calls},
+    {"a preview file that is missing", three_skins, third_skin, nothing, 2, -1, true, false, false, no_calls},
+    {"stored Skin 3 with two skins, switched off", two_skins, switched_off_third_skin, nothing, -1, 0, false,
+     false, false, no_calls},
+    {"stored SoundMode out of range", two_skins, bad_sound_first_skin, nothing, 0, -1, true, false, true,
+     no_calls},
+    {"stored choices, switched off: started without showing", two_skins, switched_off_second_skin_no_sound,
+     nothing, 1, 2, false, false, false, started_at_once},
+    {"\"(no sound)\" stored as 2", two_skins, no_sound, nothing, -1, 2, true, false, false, no_calls},
+    {"Enter while Play is unavailable", two_skins, first_skin_only, enter, 0, -1, true, false, true,
+     no_calls},
+    {"1 while Play is unavailable", two_skins, first_skin_only, one, 0, -1, true, false, true, no_calls},
+    {"Enter plays", two_skins, no_sound_first_skin, enter, 0, 2, true, true, true,
      played_first_skin_no_sound},
-    {"1 plays",
-     two_skins,
-     {{"Skin", 1}, {"SoundMode", 2}},
-     [](auto& f) { press_key(f.cb_skin, Qt::Key_1); },
-     0,
-     2,
-     true,
-     true,
-     {3, 2},
+    {"keypad Enter plays", two_skins, no_sound_first_skin, keypad_enter, 0, 2, true, true, true,
      played_first_skin_no_sound},
-    {"Shift and the number row's 1 key play",
-     two_skins,
-     {{"Skin", 1}, {"SoundMode", 2}},
-     [](auto& f) { press_key(f.cb_skin, Qt::Key_Exclam, Qt::ShiftModifier, 10); },
-     0,
-     2,
-     true,
-     true,
-     {3, 2},
+    {"1 plays", two_skins, no_sound_first_skin, one, 0, 2, true, true, true, played_first_skin_no_sound},
+    {"Shift and the number row's 1 play", two_skins, no_sound_first_skin, shift_one, 0, 2, true, true, true,
      played_first_skin_no_sound},
-    {"the keypad's 1 does not play",
-     two_skins,
-     {{"Skin", 1}, {"SoundMode", 2}},
-     [](auto& f) { press_key(f.cb_skin, Qt::Key_1, Qt::KeypadModifier, 87); },
-     0,
-     2,
-     true,
-     true,
-     {3, 2},
-     {}},
-    {"Escape while Play is unavailable",
-     two_skins,
-     {},
-     [](auto& f) { press_key(f.cb_skin, Qt::Key_Escape); },
-     -1,
-     -1,
-     true,
-     false,
-     {},
-     {"end_program"}},
-    {"Escape while Play is available",
-     two_skins,
-     {{"Skin", 1}, {"SoundMode", 0}},
-     [](auto& f) { press_key(f.cb_sound, Qt::Key_Escape); },
-     0,
-     0,
-     true,
-     true,
-     {3, 2},
-     {"end_program"}},
-    {"an empty skin list",
-     {},
-     {{"Skin", 1}, {"SoundMode", 0}, {"SplashScreen", 0}},
-     [](auto& f) {
-         press_key(f.cb_skin, Qt::Key_Return);
-         press_key(f.cb_skin, Qt::Key_Escape);
-     },
-     -1,
-     0,
-     false,
-     false,
-     {},
-     {"end_program"}},
+    {"the keypad's 1 does not play", two_skins, no_sound_first_skin, keypad_one, 0, 2, true, true, true,
+     no_calls},
+    {"Escape while Play is unavailable", two_skins, nothing_stored, escape, -1, -1, true, false, false,
+     ended},
+    {"Escape while Play is available", two_skins, no_sound_first_skin, escape, 0, 2, true, true, true, ended},
+    {"an empty skin list", no_skins, switched_off_first_skin_directsound, enter_then_escape, -1, 0, false,
+     false, false, ended},
 };
 
 TEST_F(SplashFormTest, ChoicesPlayButtonPreviewAndKeys) {
@@ -334,7 +256,7 @@ TEST_F(SplashFormTest, ChoicesPlayButtonPreviewAndKeys) {
         EXPECT_EQ(f.cb_skin->currentIndex(), c.skin);
         EXPECT_EQ(f.cb_sound->currentIndex(), c.sound);
         EXPECT_EQ(f.chb_splashscreen->isChecked(), c.checked);
-        EXPECT_EQ(preview_size(f), c.preview);
+        EXPECT_EQ(preview_size(f), c.preview ? QSize(3, 2) : QSize());
         EXPECT_EQ(unit->calls, c.calls);
         if (started) {
             EXPECT_FALSE(f.isVisible());
