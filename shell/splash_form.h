@@ -46,9 +46,6 @@ class TSplashForm : public QWidget {
     void la_email_2Click();
     void Vid_im_skin_preview();
 
-    // The skin Play last started, counted from 1; 0 before.
-    int skin_index() const { return skin_index_; }
-
     QLabel* im_background;
     QLabel* im_box_picture;
     QLabel* la_game_title;
@@ -84,6 +81,7 @@ class TSplashForm : public QWidget {
     SettingsStore& store_;
     UnitWindow& unit_;
     DesktopLinks& links_;
+    // The skin Play starts, counted from 1.
     int skin_index_ = 0;
     bool played_ = false;
 };

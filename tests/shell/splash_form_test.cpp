@@ -293,7 +293,6 @@ TEST_F(SplashFormTest, PlayStoresEachChoiceBeforeTheStepThatNeedsItAndHidesLast)
     EXPECT_EQ(unit->calls, (Calls{"Snd_Init Windows MultiMedia Skin=2", "set_splash_tick 0 SplashScreen=0",
                                   "Gfx_Init_Skin 2", "place_window", "start_unit splash shown"}));
     EXPECT_FALSE(f.isVisible());
-    EXPECT_EQ(f.skin_index(), 2);
 
     // The next start restores the choices and, switched off, starts at once.
     shell::TSplashForm& next = start("play.conf");
