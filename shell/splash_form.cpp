@@ -63,6 +63,16 @@ QLabel* make_picture(QWidget* parent, const QPixmap& picture, const QRect& geome
     return label;
 }
 
+PictureButton* make_picture_button(QWidget* parent, const QPixmap& picture, const QRect& geometry) {
+    auto* button = new PictureButton(parent);
+    button->set_picture(picture);
+    button->setGeometry(geometry);
+    button->setCursor(Qt::PointingHandCursor);
+    // The keyboard belongs to the lists: Enter plays from wherever the focus is.
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
 QComboBox* make_list(QWidget* parent, const QRect& geometry, const QFont& font) {
     auto* list = new QComboBox(parent);
     list->setFont(font);
@@ -112,21 +122,13 @@ TSplashForm::TSplashForm(const skin::SkinList& skins, std::filesystem::path prog
     for (std::string_view name : sound::output_names)
         cb_sound->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
 
-    btn_play = new PictureButton(this);
-    btn_play->set_picture(picture("Graphics/Splash/Play.png"));
-    btn_play->setGeometry(116, 370, 107, 30);
-    btn_play->setCursor(Qt::PointingHandCursor);
-    btn_play->setFocusPolicy(Qt::NoFocus);
+    btn_play = make_picture_button(this, picture("Graphics/Splash/Play.png"), {116, 370, 107, 30});
     btn_play_disabled =
         make_picture(this, picture("Graphics/Splash/PlayDisabled.png"), {116, 370, 107, 30}, Qt::AlignCenter);
     btn_play_disabled->setCursor(Qt::WhatsThisCursor);
     btn_play_disabled->setToolTip(QStringLiteral("please select sound driver first"));
     btn_play_disabled->hide();
-    btn_paypal = new PictureButton(this);
-    btn_paypal->set_picture(picture("Graphics/Splash/Donate.png"));
-    btn_paypal->setGeometry(237, 370, 107, 30);
-    btn_paypal->setCursor(Qt::PointingHandCursor);
-    btn_paypal->setFocusPolicy(Qt::NoFocus);
+    btn_paypal = make_picture_button(this, picture("Graphics/Splash/Donate.png"), {237, 370, 107, 30});
 
     im_skin_preview = make_picture(this, {}, {460, 52, 340, 358}, Qt::AlignCenter);
     la_preview = make_label(this, QStringLiteral("SKIN PREVIEW"), {585, 392, 91, 13}, bold, Qt::AlignCenter);
