@@ -209,7 +209,9 @@ void SkinWriter::finish() const {
     if (file.error() != QFileDevice::NoError) fail("cannot write " + file.fileName());
 
     const QImage unit = compose(sample_game_scene());
-    const QSize fit = unit.size().scaled(QSize(330, 348), Qt::KeepAspectRatio);
+    // Centred in the splash screen's preview box, a preview of at most this size stays inside the frame the
+    // splash background draws there and ends above the "SKIN PREVIEW" caption at the foot of the box.
+    const QSize fit = unit.size().scaled(QSize(312, 320), Qt::KeepAspectRatio);
     save(unit.scaled(fit, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), dir_.filePath("SkinPreview.png"));
 }
 

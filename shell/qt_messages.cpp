@@ -1,0 +1,15 @@
+#include "shell/qt_messages.h"
+
+#include "shell/application_title.h"
+
+#include <QMessageBox>
+
+namespace shell {
+
+void QtMessages::error(const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(application_title), text, QMessageBox::Ok,
+                    parent_);
+    box.exec();
+}
+
+} // namespace shell
