@@ -1,22 +1,23 @@
 #include "shell/form1.h"
 
 #include "lcd/stacking.h"
+#include "shell/application_title.h"
 #include "shell/game_menu_picture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 
 #include <ranges>
+#include <utility>
 
 namespace shell {
 namespace {
 
 using lcd::ElementId;
-
-constexpr std::string_view title = "Korvel: Zendrathon (Pentavox) Simulator";
 
 bool is_draggable(ElementId id) {
     return id == ElementId::im_background || id == ElementId::im_background_screen_top ||
@@ -25,9 +26,10 @@ bool is_draggable(ElementId id) {
 
 } // namespace
 
-TForm1::TForm1(std::filesystem::path program_dir, Messages& messages, SettingsStore& settings_store)
+TForm1::TForm1(std::filesystem::path program_dir, Messages& messages, SettingsStore& settings_store,
+               DesktopLinks& links)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), program_dir_(std::move(program_dir)),
-      messages_(messages), settings_store_(settings_store),
+      messages_(messages), settings_store_(settings_store), links_(links),
       sound_(settings_store_, [this](std::string_view text) { messages_.error(QString::fromUtf8(text)); }),
       unit_(lcd_, clock_, random_, sound_, settings_store_), driver_(unit_.timers(), [this] { refresh(); }) {
     FormCreate();
@@ -36,8 +38,8 @@ TForm1::TForm1(std::filesystem::path program_dir, Messages& messages, SettingsSt
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
-    QApplication::setApplicationDisplayName(QString::fromUtf8(title));
-    setWindowTitle(QString::fromUtf8(title));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(application_title));
+    setWindowTitle(QString::fromUtf8(application_title));
     // The shaped window: see-through pixels must reach the window system as alpha 0 from the first show.
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -53,6 +55,7 @@ void TForm1::FormCreate() {
     }
     fullscreen_mode_ = settings_store_.read_boolean("FullscreenMode", true);
     game_menu_open_ = false;
+    fill_menu_items();
     lcd_.element(ElementId::btn_game_menu_background).picture = game_menu_picture();
     unit_.hiscore_a = settings_store_.read_integer("HiScore1", unit_.hiscore_a);
     unit_.hiscore_b = settings_store_.read_integer("HiScore2", unit_.hiscore_b);
@@ -89,20 +92,22 @@ bool TForm1::Gfx_Init_Skin(int skin_index) {
     return true;
 }
 
-void TForm1::pm_10_fullscreenClick() {
-    fullscreen_mode_ = !fullscreen_mode_;
-    settings_store_.write_boolean("FullscreenMode", fullscreen_mode_);
-    park_window();
-    Gfx_Init_Skin(skin_index_);
-    place_window();
-}
-
 void TForm1::park_window() {
     move(parked_position(screen_rect()));
 }
 
 void TForm1::place_window() {
     move(placed_position(fullscreen_mode_, screen_rect(), size()));
+    // The window stays unmapped while parked: a window manager would pull a parked window onto the screen.
+    if (!isVisible()) show();
+    raise();
+    activateWindow();
+}
+
+void TForm1::FormActivate() {
+    if (!splash_pending) return;
+    splash_pending = false;
+    if (dialogs_.show_splash) dialogs_.show_splash();
 }
 
 void TForm1::start_unit() {
@@ -113,7 +118,8 @@ void TForm1::start_unit() {
 }
 
 void TForm1::set_splash_tick(bool checked) {
-    splash_tick_ = checked;
+    splash_checkbox_ = checked;
+    menu_item("pm_11_splashscreen").checked = checked;
 }
 
 void TForm1::end_program() {
@@ -153,21 +159,30 @@ void TForm1::paintEvent(QPaintEvent* event) {
     p.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& r : event->region())
         p.drawImage(r, frame_.image(), r);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    game_menu_.paint(p);
 }
 
 void TForm1::mousePressEvent(QMouseEvent* event) {
-    const auto id = element_at(event->position().toPoint());
+    const QPoint point = event->position().toPoint();
+    const auto id = element_at(point);
     drag_element_.reset();
-    if (!id || event->button() != Qt::LeftButton) return;
+    if (event->button() != Qt::LeftButton) return;
+    pressed_element_ = id;
+    if (!id || (game_menu_.is_open() && GameMenu::area().contains(point))) return;
     if (is_draggable(*id) && !fullscreen_mode_) {
         const lcd::Element& e = lcd_.element(*id);
         drag_element_ = id;
-        const QPoint at = event->position().toPoint() - QPoint(e.left, e.top);
+        const QPoint at = point - QPoint(e.left, e.top);
         drag_.press(at.x(), at.y());
     }
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    if (game_menu_.is_open()) {
+        if (const QRect changed = game_menu_.hover(point); !changed.isEmpty()) update(changed);
+    }
     if (!drag_element_ || fullscreen_mode_ || !(event->buttons() & Qt::LeftButton)) return;
     const lcd::Element& e = lcd_.element(*drag_element_);
     const QPoint at = event->globalPosition().toPoint() - pos() - QPoint(e.left, e.top);
@@ -175,7 +190,36 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) drag_element_.reset();
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint point = event->position().toPoint();
+    const auto pressed = std::exchange(pressed_element_, std::nullopt);
+    drag_element_.reset();
+    if (game_menu_.is_open()) {
+        if (const auto item = game_menu_.release(point)) {
+            // The command first; it may close the menu itself (the full-screen switch).
+            const MenuItem& chosen = menu_items_[static_cast<std::size_t>(*item)];
+            if (chosen.command) chosen.command();
+            close_game_menu();
+            return;
+        }
+    }
+    if (pressed == ElementId::btn_game_menu_top && element_at(point) == ElementId::btn_game_menu_top)
+        btn_game_menu_topClick();
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    const bool plain = !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    if (plain && !event->isAutoRepeat() && run_shortcut(event->key())) return;
+    QWidget::keyPressEvent(event);
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* event) {
+    QWidget::keyReleaseEvent(event);
+}
+
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) FormActivate();
+    return QWidget::event(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

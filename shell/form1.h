@@ -5,6 +5,9 @@
 
 #include "core/unit.h"
 #include "lcd/lcd.h"
+#include "shell/desktop_links.h"
+#include "shell/game_menu.h"
+#include "shell/menu_items.h"
 #include "shell/messages.h"
 #include "shell/real_ports.h"
 #include "shell/scheduler_driver.h"
@@ -18,6 +21,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <filesystem>
 #include <optional>
 
@@ -25,9 +29,23 @@ namespace shell {
 
 class TForm1 : public QWidget, public UnitWindow {
   public:
+    // What the menu commands show; the windows are made after the main window.
+    struct Dialogs {
+        std::function<void()> show_splash;
+        std::function<void()> show_about;
+        std::function<void()> show_manual;
+        std::function<void()> show_keys;
+    };
+
     // Runs the window's creation steps; `program_dir` holds Config.ini and the skin files.
-    TForm1(std::filesystem::path program_dir, Messages& messages, SettingsStore& settings_store);
+    TForm1(std::filesystem::path program_dir, Messages& messages, SettingsStore& settings_store,
+           DesktopLinks& links);
     ~TForm1() override;
+
+    void set_dialogs(Dialogs dialogs) { dialogs_ = std::move(dialogs); }
+    // The first activation brings up the splash screen, unless it started the unit itself.
+    void FormActivate();
+    bool splash_pending = true;
 
     // UnitWindow
     bool Snd_Init(std::string_view sound_entry) override;
@@ -38,8 +56,27 @@ class TForm1 : public QWidget, public UnitWindow {
     void end_program() override;
 
     void park_window();
+    // The menu commands (form1_menu.cpp).
+    void pm_0_menuPopup();
+    void pm_1_aboutClick();
+    void pm_2_readmeClick();
+    void pm_3_whatsnewClick();
+    void pm_4_manualClick();
+    void pm_6_configClick();
+    void pm_7_keysClick();
+    void pm_8_hiscoreClick();
     // Switches between the shaped window and full screen; the unit's mode, timers and segments carry on.
     void pm_10_fullscreenClick();
+    void pm_11_splashscreenClick();
+    void pm_14_exitClick();
+    void btn_game_menu_topClick();
+    void Vid_Display_Game_Menu();
+    void close_game_menu();
+
+    const MenuItems& menu_items() const { return menu_items_; }
+    MenuItem& menu_item(std::string_view name);
+    bool game_menu_open() const { return game_menu_open_; }
+    const GameMenu& game_menu() const { return game_menu_; }
 
     core::Unit& unit() { return unit_; }
     lcd::Lcd& elements() { return lcd_; }
@@ -58,9 +95,17 @@ class TForm1 : public QWidget, public UnitWindow {
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     void FormCreate();
+    void fill_menu_items();
+    void open_document(const QString& file_name);
+    // Runs the command of a menu item's shortcut key; true when the key is one.
+    bool run_shortcut(int key);
     QRect screen_rect() const;
     // Brings the unit's time to now, runs a button action and repaints what it changed.
     template <typename Action> void run_on_unit(Action action);
@@ -72,7 +117,12 @@ class TForm1 : public QWidget, public UnitWindow {
     bool fullscreen_mode_ = true;
     int skin_index_ = 0;
     bool game_menu_open_ = false;
-    bool splash_tick_ = true;
+    // The splash screen's check box as Play left it: the default of the menu's tick.
+    bool splash_checkbox_ = true;
+    DesktopLinks& links_;
+    Dialogs dialogs_;
+    MenuItems menu_items_;
+    GameMenu game_menu_;
 
     lcd::Lcd lcd_;
     SystemClock clock_;
@@ -85,6 +135,8 @@ class TForm1 : public QWidget, public UnitWindow {
 
     WindowDrag drag_;
     std::optional<lcd::ElementId> drag_element_;
+    // The element a left press began on; its release goes there wherever it happens.
+    std::optional<lcd::ElementId> pressed_element_;
 };
 
 } // namespace shell

@@ -1,22 +1,18 @@
 // Program start: the windows are created in their order, each completely before the next, then the event
 // loop runs until the program is asked to end.
 
+#include "shell/about_form.h"
+#include "shell/desktop_links.h"
 #include "shell/form1.h"
+#include "shell/qt_messages.h"
+#include "shell/splash_form.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QTimer>
 
 #include <cstdlib>
 
 namespace {
-
-class BoxMessages final : public shell::Messages {
-  public:
-    void error(const QString& text) override {
-        QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
-        box.exec();
-    }
-};
 
 // The window places, parks and shapes itself, which a Wayland session allows only to X11 clients.
 void prefer_x11() {
@@ -32,17 +28,33 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Velmora");
     QApplication::setApplicationName("KorvelQ50");
+    // The program ends on its own requests (Exit, Escape, an installation failure) or when the main window
+    // is closed, never because a dialog was the last window shown.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    BoxMessages messages;
+    const std::filesystem::path program_dir = QApplication::applicationDirPath().toStdString();
+    shell::QtMessages messages;
+    shell::SystemDesktopLinks links;
     shell::SettingsStore settings_store(messages);
-    shell::TForm1 form1(QApplication::applicationDirPath().toStdString(), messages, settings_store);
 
-    const int stored = settings_store.read_integer("Skin", -1);
-    const int skin_index = stored >= 1 && stored <= form1.skins().skin_count ? stored : 1;
-    if (form1.skins().skin_count > 0 && form1.Snd_Init("(no sound)") && form1.Gfx_Init_Skin(skin_index)) {
-        form1.place_window();
-        form1.show();
-        form1.start_unit();
-    }
+    shell::TForm1 Form1(program_dir, messages, settings_store, links);
+    shell::TAboutForm AboutForm(program_dir, links);
+    shell::TSplashForm SplashForm(Form1.skins(), program_dir, settings_store, Form1, links);
+    Form1.set_dialogs({
+        .show_splash =
+            [&] {
+                SplashForm.show();
+                SplashForm.raise();
+                SplashForm.activateWindow();
+            },
+        .show_about = [&] { AboutForm.show_box(); },
+        .show_manual = nullptr,
+        .show_keys = nullptr,
+    });
+    SplashForm.FormCreate([&] { Form1.splash_pending = false; });
+
+    // The main window stays unmapped until the splash screen places it, so its first activation is the
+    // start of the event loop.
+    QTimer::singleShot(0, &Form1, [&] { Form1.FormActivate(); });
     return app.exec();
 }

@@ -18,6 +18,12 @@ class MessageRecorder : public shell::Messages {
     QStringList errors;
 };
 
+class LinkRecorder : public shell::DesktopLinks {
+  public:
+    void open(const QUrl& url) override { opened << url; }
+    QList<QUrl> opened;
+};
+
 class Form1Test : public testing::Test {
   protected:
     explicit Form1Test(bool fullscreen = false) : store(folder.settings_file(), messages) {
@@ -26,6 +32,7 @@ class Form1Test : public testing::Test {
     ProgramFolder folder;
     MessageRecorder messages;
     shell::SettingsStore store;
+    LinkRecorder links;
 };
 
 QImage grabbed(QWidget& widget) {
@@ -33,7 +40,7 @@ QImage grabbed(QWidget& widget) {
 }
 
 TEST_F(Form1Test, TheWindowShowsTheComposedFrameAndItsShape) {
-    shell::TForm1 form(folder.path(), messages, store);
+    shell::TForm1 form(folder.path(), messages, store, links);
     ASSERT_TRUE(form.Gfx_Init_Skin(1));
     EXPECT_EQ(form.size(), QSize(40, 60));
     form.start_unit();
@@ -48,7 +55,7 @@ TEST_F(Form1Test, TheWindowShowsTheComposedFrameAndItsShape) {
 }
 
 TEST_F(Form1Test, FullScreenAndBackGivesTheSameWindowWhileTheUnitCarriesOn) {
-    shell::TForm1 form(folder.path(), messages, store);
+    shell::TForm1 form(folder.path(), messages, store, links);
     ASSERT_TRUE(form.Gfx_Init_Skin(1));
     form.start_unit();
     const QImage windowed = grabbed(form);
@@ -70,7 +77,7 @@ TEST_F(Form1Test, FullScreenAndBackGivesTheSameWindowWhileTheUnitCarriesOn) {
 
 TEST_F(Form1Test, ConfigurationMissingIsToldAndTheProgramEnds) {
     std::filesystem::remove(folder.path() / "Config.ini");
-    shell::TForm1 form(folder.path(), messages, store);
+    shell::TForm1 form(folder.path(), messages, store, links);
     EXPECT_EQ(messages.errors,
               QStringList{"Configuration file (Config.ini) not found. Please reinstall the game."});
     EXPECT_EQ(form.skins().skin_count, 0);
@@ -78,7 +85,7 @@ TEST_F(Form1Test, ConfigurationMissingIsToldAndTheProgramEnds) {
 }
 
 TEST_F(Form1Test, TopmostVisibleElementTakesThePointer) {
-    shell::TForm1 form(folder.path(), messages, store);
+    shell::TForm1 form(folder.path(), messages, store, links);
     ASSERT_TRUE(form.Gfx_Init_Skin(1));
     EXPECT_EQ(form.element_at({5, 5}), ElementId::im_background);
     EXPECT_EQ(form.element_at({12, 12}), ElementId::im_background) << "a dark segment takes nothing";
@@ -89,7 +96,7 @@ TEST_F(Form1Test, TopmostVisibleElementTakesThePointer) {
 TEST_F(Form1Test, DraggingTheBackgroundSlidesTheWindowUpButNotInFullScreen) {
     for (bool fullscreen : {false, true}) {
         store.write_boolean("FullscreenMode", fullscreen);
-        shell::TForm1 form(folder.path(), messages, store);
+        shell::TForm1 form(folder.path(), messages, store, links);
         ASSERT_TRUE(form.Gfx_Init_Skin(1));
         form.place_window();
         const QPoint placed = form.pos();
@@ -118,7 +125,8 @@ TEST(SkinRenderer, WritesWhatTheWindowShows) {
     QTemporaryDir home;
     shell::SettingsStore store(home.filePath("s.conf"), messages);
     store.write_boolean("FullscreenMode", false);
-    shell::TForm1 form(program_dir.toStdString(), messages, store);
+    LinkRecorder links;
+    shell::TForm1 form(program_dir.toStdString(), messages, store, links);
     ASSERT_TRUE(form.Gfx_Init_Skin(1));
     form.elements().Vid_Show_All(true);
     form.refresh();

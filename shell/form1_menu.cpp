@@ -1,0 +1,151 @@
+// The main window's commands: the menu items, their shortcut keys, the context menu and the in-window
+// game menu of full-screen mode.
+
+#include "shell/context_menu.h"
+#include "shell/form1.h"
+#include "skin/skin_loader.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+
+namespace shell {
+
+void TForm1::fill_menu_items() {
+    const auto item = [](std::string_view name, const char* caption, int shortcut, auto command) {
+        MenuItem m;
+        m.name = name;
+        m.caption = QString::fromUtf8(caption);
+        m.shortcut = shortcut;
+        m.command = command;
+        return m;
+    };
+    menu_items_ = {
+        item("pm_1_about", "About...", Qt::Key_F1, [this] { pm_1_aboutClick(); }),
+        item("pm_2_readme", "View 'Readme.txt'", Qt::Key_F2, [this] { pm_2_readmeClick(); }),
+        item("pm_3_whatsnew", "View 'Whatsnew.txt'", Qt::Key_F3, [this] { pm_3_whatsnewClick(); }),
+        item("pm_4_manual", "View manual", Qt::Key_F4, [this] { pm_4_manualClick(); }),
+        item("pm_5_n1", "-", 0, nullptr),
+        item("pm_6_config", "Edit configuration file", 0, [this] { pm_6_configClick(); }),
+        item("pm_7_keys", "Key settings", 0, [this] { pm_7_keysClick(); }),
+        item("pm_8_hiscore", "Reset Hiscores", 0, [this] { pm_8_hiscoreClick(); }),
+        item("pm_9_n2", "-", 0, nullptr),
+        item("pm_10_fullscreen", "Display in fullscreen mode", Qt::Key_F12, [this] { pm_10_fullscreenClick(); }),
+        item("pm_11_splashscreen", "Display splash screen at startup", 0, [this] { pm_11_splashscreenClick(); }),
+        item("pm_13_n3", "-", 0, nullptr),
+        item("pm_14_exit", "Exit", Qt::Key_Escape, [this] { pm_14_exitClick(); }),
+    };
+    menu_item("pm_3_whatsnew").enabled = false;
+    menu_item("pm_10_fullscreen").checked = fullscreen_mode_;
+}
+
+MenuItem& TForm1::menu_item(std::string_view name) {
+    for (MenuItem& item : menu_items_)
+        if (item.name == name) return item;
+    throw std::logic_error("no menu item " + std::string(name));
+}
+
+bool TForm1::run_shortcut(int key) {
+    for (const MenuItem& item : menu_items_) {
+        if (item.shortcut != key) continue;
+        if (item.enabled && item.command) item.command();
+        return true;
+    }
+    return false;
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    pm_0_menuPopup();
+    pm_0_menu(this, menu_items_, event->globalPos());
+}
+
+void TForm1::pm_0_menuPopup() {
+    menu_item("pm_11_splashscreen").checked = settings_store_.read_boolean("SplashScreen", splash_checkbox_);
+    if (fullscreen_mode_ && game_menu_open_) close_game_menu();
+}
+
+void TForm1::open_document(const QString& file_name) {
+    // Named as shipped, against the current folder, which is the program's own.
+    links_.open(QUrl::fromLocalFile(QDir::current().absoluteFilePath(file_name)));
+}
+
+void TForm1::pm_1_aboutClick() {
+    if (dialogs_.show_about) dialogs_.show_about();
+}
+
+void TForm1::pm_2_readmeClick() {
+    open_document(QStringLiteral("Readme.txt"));
+}
+
+void TForm1::pm_3_whatsnewClick() {
+    open_document(QStringLiteral("Whatsnew.txt"));
+}
+
+void TForm1::pm_4_manualClick() {
+    if (dialogs_.show_manual) dialogs_.show_manual();
+}
+
+void TForm1::pm_6_configClick() {
+    open_document(QStringLiteral("Config.ini"));
+}
+
+void TForm1::pm_7_keysClick() {
+    if (!dialogs_.show_keys) return;
+    setEnabled(false);
+    dialogs_.show_keys();
+}
+
+void TForm1::pm_8_hiscoreClick() {
+    unit_.hiscore_a = 0;
+    settings_store_.write_integer("HiScore1", 0);
+    unit_.hiscore_b = 0;
+    settings_store_.write_integer("HiScore2", 0);
+    QApplication::beep();
+}
+
+void TForm1::pm_10_fullscreenClick() {
+    fullscreen_mode_ = !fullscreen_mode_;
+    menu_item("pm_10_fullscreen").checked = fullscreen_mode_;
+    close_game_menu();
+    settings_store_.write_boolean("FullscreenMode", fullscreen_mode_);
+    park_window();
+    Gfx_Init_Skin(skin_index_);
+    place_window();
+}
+
+void TForm1::pm_11_splashscreenClick() {
+    MenuItem& item = menu_item("pm_11_splashscreen");
+    item.checked = !item.checked;
+    settings_store_.write_boolean("SplashScreen", item.checked);
+}
+
+void TForm1::pm_14_exitClick() {
+    end_program();
+}
+
+void TForm1::btn_game_menu_topClick() {
+    game_menu_open_ = !game_menu_open_;
+    Vid_Display_Game_Menu();
+}
+
+void TForm1::close_game_menu() {
+    game_menu_open_ = false;
+    Vid_Display_Game_Menu();
+}
+
+void TForm1::Vid_Display_Game_Menu() {
+    lcd::Element& panel = lcd_.element(lcd::ElementId::btn_game_menu_background);
+    if (game_menu_open_) {
+        game_menu_.open(menu_items_);
+        panel.width = game_menu_width;
+        panel.height = game_menu_open_height;
+    } else {
+        game_menu_.close();
+        panel.width = skin::game_menu_closed_width;
+        panel.height = skin::game_menu_closed_height;
+    }
+    refresh();
+    update(GameMenu::area());
+}
+
+} // namespace shell
