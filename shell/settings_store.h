@@ -9,6 +9,7 @@
 // whatever it holds is not lost.
 
 #include "core/ports.h"
+#include "input/binding_store.h"
 #include "shell/messages.h"
 
 #include <QString>
@@ -18,7 +19,7 @@
 
 namespace shell {
 
-class SettingsStore final : public core::Store {
+class SettingsStore final : public core::Store, public input::BindingStore {
   public:
     // The per-user file; $XDG_CONFIG_HOME is honoured.
     explicit SettingsStore(Messages& messages);
@@ -30,7 +31,7 @@ class SettingsStore final : public core::Store {
     // The default when the value is absent or its text is not a decimal integer: an optional sign and
     // digits, nothing else, within the range of int. So "+5" reads 5, while " 5", "5 ", "0x10", "$10", "2.5"
     // and the empty text read as the default.
-    int read_integer(std::string_view name, int default_value) const;
+    int read_integer(std::string_view name, int default_value) const override;
     // Read as an integer with the default 1 or 0; true when not 0.
     bool read_boolean(std::string_view name, bool default_value) const;
 

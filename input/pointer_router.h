@@ -1,0 +1,45 @@
+#pragma once
+// The left pointer button on the pictured buttons of the main window. A press on one of the five working
+// buttons presses it; the release, wherever the pointer then is, releases the button where the press
+// began. If the window loses the pointer grab or the focus before the release comes, cancel() gives the
+// release instead, so every routed press is followed by exactly one release.
+
+#include "input/button_actions.h"
+#include "lcd/element_id.h"
+
+#include <Qt>
+
+#include <optional>
+
+namespace input {
+
+enum class PointerPress {
+    ignored,
+    routed,
+    // SET has no action; it, the unit's picture and the screen overlay drag the window.
+    start_drag,
+};
+
+class PointerRouter {
+  public:
+    explicit PointerRouter(ButtonActions& actions) : actions_(actions) {}
+
+    // The topmost element under the pointer. Buttons other than the left one are ignored: the right one
+    // belongs to the context menu.
+    PointerPress press(lcd::ElementId hit, Qt::MouseButton button);
+    void release(Qt::MouseButton button);
+    void cancel();
+
+  private:
+    void release_pressed();
+
+    ButtonActions& actions_;
+    std::optional<Button> pressed_;
+};
+
+// The working button whose picture the element is, if any.
+std::optional<Button> button_at(lcd::ElementId element);
+// Hand over the working buttons, the help arrow over SET, the ordinary arrow elsewhere.
+Qt::CursorShape pointer_shape(lcd::ElementId element);
+
+} // namespace input
