@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QToolTip>
 
 #include <ranges>
 #include <utility>
@@ -19,11 +20,6 @@ namespace {
 
 using lcd::ElementId;
 
-bool is_draggable(ElementId id) {
-    return id == ElementId::im_background || id == ElementId::im_background_screen_top ||
-           id == ElementId::btn_set_top;
-}
-
 } // namespace
 
 TForm1::TForm1(std::filesystem::path program_dir, Messages& messages, SettingsStore& settings_store,
@@ -31,7 +27,8 @@ TForm1::TForm1(std::filesystem::path program_dir, Messages& messages, SettingsSt
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), program_dir_(std::move(program_dir)),
       messages_(messages), settings_store_(settings_store), links_(links),
       sound_(settings_store_, [this](std::string_view text) { messages_.error(QString::fromUtf8(text)); }),
-      unit_(lcd_, clock_, random_, sound_, settings_store_), driver_(unit_.timers(), [this] { refresh(); }) {
+      unit_(lcd_, clock_, random_, sound_, settings_store_), driver_(unit_.timers(), [this] { refresh(); }),
+      unit_buttons_(unit_), buttons_(*this), key_router_(bindings_, buttons_), pointer_router_(buttons_) {
     FormCreate();
 }
 
@@ -55,6 +52,7 @@ void TForm1::FormCreate() {
     }
     fullscreen_mode_ = settings_store_.read_boolean("FullscreenMode", true);
     game_menu_open_ = false;
+    bindings_.Key_Load_Bindings(settings_store_);
     fill_menu_items();
     lcd_.element(ElementId::btn_game_menu_background).picture = game_menu_picture();
     unit_.hiscore_a = settings_store_.read_integer("HiScore1", unit_.hiscore_a);
@@ -163,14 +161,30 @@ void TForm1::paintEvent(QPaintEvent* event) {
     game_menu_.paint(p);
 }
 
+void TForm1::DrivenButtons::press(input::Button button) {
+    form_.run_on_unit([&] { form_.unit_buttons_.press(button); });
+}
+
+void TForm1::DrivenButtons::release(input::Button button) {
+    form_.run_on_unit([&] { form_.unit_buttons_.release(button); });
+}
+
+void TForm1::release_held_buttons() {
+    key_router_.release_all();
+    pointer_router_.cancel();
+    drag_element_.reset();
+    pressed_element_.reset();
+}
+
 void TForm1::mousePressEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
     const auto id = element_at(point);
-    drag_element_.reset();
     if (event->button() != Qt::LeftButton) return;
+    drag_element_.reset();
     pressed_element_ = id;
+    // The open game menu lies above every element and takes the presses on its panel.
     if (!id || (game_menu_.is_open() && GameMenu::area().contains(point))) return;
-    if (is_draggable(*id) && !fullscreen_mode_) {
+    if (pointer_router_.press(*id, event->button()) == input::PointerPress::start_drag && !fullscreen_mode_) {
         const lcd::Element& e = lcd_.element(*id);
         drag_element_ = id;
         const QPoint at = point - QPoint(e.left, e.top);
@@ -178,11 +192,19 @@ void TForm1::mousePressEvent(QMouseEvent* event) {
     }
 }
 
+void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A double click is a second press.
+    mousePressEvent(event);
+}
+
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
+    const auto id = element_at(point);
     if (game_menu_.is_open()) {
         if (const QRect changed = game_menu_.hover(point); !changed.isEmpty()) update(changed);
     }
+    const bool on_entry = game_menu_.entry_at(point).has_value() || id == ElementId::btn_game_menu_top;
+    setCursor(on_entry ? Qt::PointingHandCursor : id ? input::pointer_shape(*id) : Qt::ArrowCursor);
     if (!drag_element_ || fullscreen_mode_ || !(event->buttons() & Qt::LeftButton)) return;
     const lcd::Element& e = lcd_.element(*drag_element_);
     const QPoint at = event->globalPosition().toPoint() - pos() - QPoint(e.left, e.top);
@@ -194,6 +216,7 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
     const auto pressed = std::exchange(pressed_element_, std::nullopt);
     drag_element_.reset();
+    pointer_router_.release(event->button());
     if (game_menu_.is_open()) {
         if (const auto item = game_menu_.release(point)) {
             // The command first; it may close the menu itself (the full-screen switch).
@@ -208,17 +231,40 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
+    // The menu's shortcuts come first, so none of them reaches the unit's buttons.
     const bool plain = !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
     if (plain && !event->isAutoRepeat() && run_shortcut(event->key())) return;
-    QWidget::keyPressEvent(event);
+    key_router_.key_event(*event);
 }
 
 void TForm1::keyReleaseEvent(QKeyEvent* event) {
-    QWidget::keyReleaseEvent(event);
+    key_router_.key_event(*event);
 }
 
 bool TForm1::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) FormActivate();
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        FormActivate();
+        break;
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+    case QEvent::EnabledChange:
+        release_held_buttons();
+        break;
+    case QEvent::ToolTip: {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const auto id = element_at(help->pos());
+        const std::string_view hint = id ? bindings_.hint(*id) : std::string_view();
+        if (hint.empty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(),
+                               QString::fromUtf8(hint.data(), static_cast<qsizetype>(hint.size())), this);
+        return true;
+    }
+    default:
+        break;
+    }
     return QWidget::event(event);
 }
 

@@ -4,6 +4,10 @@
 // driver, drags to the drag helper. It holds no game state of its own.
 
 #include "core/unit.h"
+#include "input/button_actions.h"
+#include "input/key_bindings.h"
+#include "input/key_router.h"
+#include "input/pointer_router.h"
 #include "lcd/lcd.h"
 #include "shell/desktop_links.h"
 #include "shell/game_menu.h"
@@ -21,8 +25,8 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace shell {
@@ -79,6 +83,7 @@ class TForm1 : public QWidget, public UnitWindow {
     const GameMenu& game_menu() const { return game_menu_; }
 
     core::Unit& unit() { return unit_; }
+    input::KeyBindings& bindings() { return bindings_; }
     lcd::Lcd& elements() { return lcd_; }
     const ScreenFrame& frame() const { return frame_; }
     const skin::SkinList& skins() const { return skin_list_; }
@@ -94,6 +99,7 @@ class TForm1 : public QWidget, public UnitWindow {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -101,7 +107,21 @@ class TForm1 : public QWidget, public UnitWindow {
     bool event(QEvent* event) override;
 
   private:
+    // The unit's buttons as the routers work them: each action runs at the present moment of the unit's
+    // time, and what it changed is repainted at once.
+    class DrivenButtons final : public input::ButtonActions {
+      public:
+        explicit DrivenButtons(TForm1& form) : form_(form) {}
+        void press(input::Button button) override;
+        void release(input::Button button) override;
+
+      private:
+        TForm1& form_;
+    };
+
     void FormCreate();
+    // Every held key and pointer press gets its release, so no button stays down on the unit.
+    void release_held_buttons();
     void fill_menu_items();
     void open_document(const QString& file_name);
     // Runs the command of a menu item's shortcut key; true when the key is one.
@@ -130,12 +150,17 @@ class TForm1 : public QWidget, public UnitWindow {
     sound::SoundSystem sound_;
     core::Unit unit_;
     SchedulerDriver driver_;
+    input::KeyBindings bindings_;
+    input::UnitButtons unit_buttons_;
+    DrivenButtons buttons_;
+    input::KeyRouter key_router_;
+    input::PointerRouter pointer_router_;
     ScreenFrame frame_;
     int shape_revision_ = -1;
 
     WindowDrag drag_;
     std::optional<lcd::ElementId> drag_element_;
-    // The element a left press began on; its release goes there wherever it happens.
+    // The element a left press began on (the game-menu button acts on a release over the same element).
     std::optional<lcd::ElementId> pressed_element_;
 };
 

@@ -30,8 +30,10 @@ void TForm1::fill_menu_items() {
         item("pm_7_keys", "Key settings", 0, [this] { pm_7_keysClick(); }),
         item("pm_8_hiscore", "Reset Hiscores", 0, [this] { pm_8_hiscoreClick(); }),
         item("pm_9_n2", "-", 0, nullptr),
-        item("pm_10_fullscreen", "Display in fullscreen mode", Qt::Key_F12, [this] { pm_10_fullscreenClick(); }),
-        item("pm_11_splashscreen", "Display splash screen at startup", 0, [this] { pm_11_splashscreenClick(); }),
+        item("pm_10_fullscreen", "Display in fullscreen mode", Qt::Key_F12,
+             [this] { pm_10_fullscreenClick(); }),
+        item("pm_11_splashscreen", "Display splash screen at startup", 0,
+             [this] { pm_11_splashscreenClick(); }),
         item("pm_13_n3", "-", 0, nullptr),
         item("pm_14_exit", "Exit", Qt::Key_Escape, [this] { pm_14_exitClick(); }),
     };

@@ -13,7 +13,8 @@ void GameMenu::open(const MenuItems& items) {
         Entry entry;
         entry.item = i;
         if (!item.separator()) {
-            entry.text = QStringLiteral("   ") + item.caption + (item.checked ? QStringLiteral(" [V]") : QString());
+            entry.text =
+                QStringLiteral("   ") + item.caption + (item.checked ? QStringLiteral(" [V]") : QString());
             entry.enabled = item.enabled;
         }
         entries_.push_back(entry);

@@ -36,7 +36,9 @@ class GameMenu {
     std::optional<int> hovered() const { return hovered_; }
 
     // The rows the menu covers while open.
-    static QRect area() { return QRect(0, game_menu_row_height, game_menu_width, game_menu_open_height - 32); }
+    static QRect area() {
+        return QRect(0, game_menu_row_height, game_menu_width, game_menu_open_height - 32);
+    }
     // The enabled entry at a point of the window, if any.
     std::optional<int> entry_at(QPoint point) const;
     // Moves the highlight; returns the area to repaint.

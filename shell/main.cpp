@@ -1,6 +1,7 @@
 // Program start: the windows are created in their order, each completely before the next, then the event
 // loop runs until the program is asked to end.
 
+#include "input/keys_form.h"
 #include "shell/about_form.h"
 #include "shell/desktop_links.h"
 #include "shell/form1.h"
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
 
     shell::TForm1 Form1(program_dir, messages, settings_store, links);
     shell::TAboutForm AboutForm(program_dir, links);
+    // Without a parent: the main window is disabled while the dialog is open, and a child would be too.
+    input::TKeysForm KeysForm(Form1.bindings(), settings_store);
+    QObject::connect(&KeysForm, &input::TKeysForm::closed, &Form1, [&] { Form1.setEnabled(true); });
     shell::TSplashForm SplashForm(Form1.skins(), program_dir, settings_store, Form1, links);
     Form1.set_dialogs({
         .show_splash =
@@ -49,7 +53,7 @@ int main(int argc, char** argv) {
             },
         .show_about = [&] { AboutForm.show_box(); },
         .show_manual = nullptr,
-        .show_keys = nullptr,
+        .show_keys = [&] { KeysForm.open_dialog(); },
     });
     SplashForm.FormCreate([&] { Form1.splash_pending = false; });
 
