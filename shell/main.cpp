@@ -5,6 +5,7 @@
 #include "shell/about_form.h"
 #include "shell/desktop_links.h"
 #include "shell/form1.h"
+#include "shell/manual_form.h"
 #include "shell/qt_messages.h"
 #include "shell/splash_form.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     // Without a parent: the main window is disabled while the dialog is open, and a child would be too.
     input::TKeysForm KeysForm(Form1.bindings(), settings_store);
     QObject::connect(&KeysForm, &input::TKeysForm::closed, &Form1, [&] { Form1.setEnabled(true); });
+    shell::TManualForm ManualForm(program_dir);
     shell::TSplashForm SplashForm(Form1.skins(), program_dir, settings_store, Form1, links);
     Form1.set_dialogs({
         .show_splash =
@@ -52,7 +54,12 @@ int main(int argc, char** argv) {
                 SplashForm.activateWindow();
             },
         .show_about = [&] { AboutForm.show_box(); },
-        .show_manual = nullptr,
+        .show_manual =
+            [&] {
+                ManualForm.show();
+                ManualForm.raise();
+                ManualForm.activateWindow();
+            },
         .show_keys = [&] { KeysForm.open_dialog(); },
     });
     SplashForm.FormCreate([&] { Form1.splash_pending = false; });

@@ -1,0 +1,43 @@
+#include "skin/manual_pages.h"
+
+#include "skin/config_file.h"
+#include "skin/paths.h"
+#include "skin/picture.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <system_error>
+
+namespace skin {
+namespace {
+
+lcd::Picture page_picture(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return placeholder_picture();
+    auto load = load_picture(file, false);
+    if (load) return load.picture;
+    std::fprintf(stderr, "zendrathon: %s\n", load.error.c_str());
+    return placeholder_picture();
+}
+
+} // namespace
+
+int manual_side(int configured, int screen_side) {
+    return std::clamp(configured, manual_min_side, std::max(manual_min_side, screen_side));
+}
+
+ManualPages Gfx_Init_Manual(const std::filesystem::path& program_dir, int screen_width, int screen_height) {
+    const ManualSettings settings = read_manual_settings(program_dir);
+    ManualPages pages;
+    pages.client_height = manual_side(settings.manual_height, screen_height);
+    pages.client_width = manual_side(settings.manual_width, screen_width);
+    // A folder written from the root stays there; any other is taken against the current folder.
+    const std::filesystem::path base = settings.manual_dir.starts_with('/') ? "/" : "";
+    for (int n = 1; n <= manual_page_count; ++n)
+        pages.manual_pages[n - 1] =
+            page_picture(resolve_path(base, settings.manual_dir + std::to_string(n) + ".bmp"));
+    return pages;
+}
+
+} // namespace skin
