@@ -22,6 +22,9 @@ bool is_digit_glyph(lcd::ElementId id);
 bool is_digit_position(lcd::ElementId id);
 bool is_lcd_element(lcd::ElementId id);
 bool is_button(lcd::ElementId id);
+// The picture of a working button's clickable element: see-through, so the unit's picture shows the button
+// released and the pressed picture lying under the clickable element shows while it is held.
+QImage clickable_area(QSize size);
 
 // Fills the segment's ink with the painter's current brush; the painter maps designed coordinates.
 // Digit positions draw the eight they show when every segment is lit.

@@ -296,9 +296,10 @@ void make_coral_skin(const QDir& dir) {
             skin.place(id, r, "glass.png", glass_overlay(r.size(), lcd.scale));
         } else if (id == ElementId::btn_set_top) {
             skin.place(id, r, "button_set.jpg", released.copy(r));
+        } else if (is_button(id) && stem.endsWith("_down")) {
+            skin.place(id, r, "button_" + stem + ".bmp", pressed.copy(r));
         } else if (is_button(id)) {
-            skin.place(id, r, "button_" + stem + ".bmp",
-                       (stem.endsWith("_down") ? pressed : released).copy(r));
+            skin.place(id, r, "button_" + stem + ".png", clickable_area(r.size()));
         } else if (is_digit_position(id)) {
             QImage blank(r.size(), QImage::Format_ARGB32);
             blank.fill(Qt::transparent);

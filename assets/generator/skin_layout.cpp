@@ -144,4 +144,10 @@ bool is_button(ElementId id) {
     return id >= ElementId::btn_game_a_down && id <= ElementId::btn_right_top;
 }
 
+QImage clickable_area(QSize size) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
 } // namespace skin_art

@@ -200,9 +200,12 @@ void make_midnight_skin(const QDir& dir) {
             skin.place(id, r, "unit.png", released);
         } else if (id == ElementId::im_background_screen_top) {
             skin.place(id, r, "glass.png", glass_overlay(r.size(), 1));
+        } else if (id == ElementId::btn_set_top) {
+            skin.place(id, r, "button_" + stem + ".png", released.copy(r));
+        } else if (is_button(id) && stem.endsWith("_down")) {
+            skin.place(id, r, "button_" + stem + ".png", pressed.copy(r));
         } else if (is_button(id)) {
-            const bool down = stem.endsWith("_down");
-            skin.place(id, r, "button_" + stem + ".png", (down ? pressed : released).copy(r));
+            skin.place(id, r, "button_" + stem + ".png", clickable_area(r.size()));
         } else if (is_digit_position(id)) {
             QImage blank(r.size(), QImage::Format_ARGB32);
             blank.fill(Qt::transparent);
