@@ -3,7 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
+#include <system_error>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,6 +26,10 @@ class Descriptor {
     int fd_;
 };
 
+std::string system_error() {
+    return std::error_code(errno, std::generic_category()).message();
+}
+
 WholeFile failed(std::string why) {
     return {{}, std::move(why)};
 }
@@ -40,9 +44,9 @@ std::string too_large(std::size_t max_size) {
 WholeFile read_whole_file(const std::filesystem::path& file, std::size_t max_size) {
     // Without O_NONBLOCK, opening a named pipe waits for a writer that may never come; it is refused below.
     const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.get() < 0) return failed(std::strerror(errno));
+    if (fd.get() < 0) return failed(system_error());
     struct stat info {};
-    if (::fstat(fd.get(), &info) != 0) return failed(std::strerror(errno));
+    if (::fstat(fd.get(), &info) != 0) return failed(system_error());
     if (!S_ISREG(info.st_mode)) return failed("not a regular file");
     if (static_cast<std::uintmax_t>(info.st_size) > max_size) return failed(too_large(max_size));
 
@@ -53,7 +57,7 @@ WholeFile read_whole_file(const std::filesystem::path& file, std::size_t max_siz
     for (;;) {
         const ssize_t got = ::read(fd.get(), buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return failed(std::strerror(errno));
+        if (got < 0) return failed(system_error());
         if (got == 0) return result;
         if (static_cast<std::size_t>(got) > max_size - result.bytes.size())
             return failed(too_large(max_size));
