@@ -71,7 +71,9 @@ SDL_RWops* open_sample(const std::filesystem::path& file) {
 Mix_Chunk* load_sample(const std::filesystem::path& file) {
     SDL_RWops* rw = open_sample(file);
     if (rw == nullptr) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+    // SDL_mixer 2.6 does not close the stream on every failure path when asked to, so it is closed here.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+    SDL_RWclose(rw);
     if (chunk != nullptr && chunk->alen == 0) {
         Mix_FreeChunk(chunk);
         return nullptr;
