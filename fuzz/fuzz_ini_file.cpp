@@ -19,13 +19,18 @@ void check(bool condition) {
 
 // The integer the text spells by the reader's rules, worked out another way.
 std::optional<int> reference_integer(std::string_view text) {
-    std::string s(text);
-    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) s = "$" + s.substr(2);
+    const std::string s(text);
     std::size_t at = 0;
     const bool negative = !s.empty() && s[0] == '-';
     if (!s.empty() && (s[0] == '+' || s[0] == '-')) ++at;
-    const bool hex = at < s.size() && s[at] == '$';
-    if (hex) ++at;
+    bool hex = false;
+    for (const char* prefix : {"$", "0x", "0X"}) {
+        const std::string_view p(prefix);
+        if (!hex && s.compare(at, p.size(), p) == 0) {
+            hex = true;
+            at += p.size();
+        }
+    }
     // from_chars reads a minus sign of its own; the reader allows one sign only, before everything.
     if (at == s.size() || s[at] == '+' || s[at] == '-') return std::nullopt;
     const char* first = s.data() + at;

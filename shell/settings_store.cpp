@@ -1,13 +1,36 @@
 #include "shell/settings_store.h"
 
+#include "shell/settings_lock.h"
+
 #include <QFile>
 #include <QSettings>
 
+#include <filesystem>
 #include <limits>
 #include <optional>
+#include <system_error>
 
 namespace shell {
 namespace {
+
+// The file holds eleven short values. One far larger is no settings file, and QSettings would read all of
+// it on every access.
+constexpr std::uintmax_t max_file_size = 1024 * 1024;
+
+// Why the file cannot be opened, or nothing (a missing file is fine: the first write makes it). Checked
+// before QSettings opens the file, which would wait for ever on a named pipe and read a huge file whole.
+std::optional<QString> unusable(const QString& file_path) {
+    const std::filesystem::path file(QFile::encodeName(file_path).toStdString());
+    std::error_code error;
+    const auto type = std::filesystem::status(file, error).type();
+    if (type == std::filesystem::file_type::not_found) return std::nullopt;
+    if (type == std::filesystem::file_type::none) return QString();
+    if (type != std::filesystem::file_type::regular) return QStringLiteral(": it is not a regular file");
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) return QString();
+    if (size > max_file_size) return QStringLiteral(": it is too large (over 1 MB)");
+    return std::nullopt;
+}
 
 QString key(std::string_view name) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
@@ -55,15 +78,24 @@ SettingsStore::SettingsStore(Messages& messages) : SettingsStore(default_file_pa
 
 SettingsStore::SettingsStore(QString file_path, Messages& messages)
     : file_path_(std::move(file_path)), messages_(messages) {
+    if (!check_readable()) return;
     // A file with lines QSettings cannot parse (FormatError) is still read for the values it has; only a
     // file that cannot be read at all is left alone.
     const QSettings settings(file_path_, QSettings::NativeFormat);
-    if (settings.status() == QSettings::AccessError) {
-        file_readable_ = false;
-        tell_once(QStringLiteral("The settings file %1 could not be read. The game runs with its default "
-                                 "settings, and changes made now are not saved.")
-                      .arg(file_path_));
-    }
+    if (settings.status() == QSettings::AccessError) refuse_file({});
+}
+
+bool SettingsStore::check_readable() {
+    if (!file_readable_) return false;
+    if (const auto why = unusable(file_path_)) refuse_file(*why);
+    return file_readable_;
+}
+
+void SettingsStore::refuse_file(const QString& why) {
+    file_readable_ = false;
+    tell_once(QStringLiteral("The settings file %1 could not be read%2. The game runs with its default "
+                             "settings, and changes made now are not saved.")
+                  .arg(file_path_, why));
 }
 
 QString SettingsStore::default_file_path() {
@@ -76,7 +108,7 @@ int SettingsStore::read_integer(std::string_view name, int default_value) const 
     const QString k = key(name);
     if (const auto it = written_.find(k); it != written_.end())
         return parse_decimal(it->second).value_or(default_value);
-    if (!file_readable_) return default_value;
+    if (!file_readable_ || unusable(file_path_)) return default_value;
     const QSettings settings(file_path_, QSettings::NativeFormat);
     const QVariant value = settings.value(k);
     if (value.typeId() != QMetaType::QString) return default_value;
@@ -92,6 +124,8 @@ void SettingsStore::write_integer(std::string_view name, int value) {
     const QString text = QString::number(value);
     written_[k] = text;
     if (!file_readable_) return;
+    const SettingsWriteLock lock(file_path_);
+    if (!check_readable()) return;
     QSettings settings(file_path_, QSettings::NativeFormat);
     settings.setValue(k, text);
     settings.sync();

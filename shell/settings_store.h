@@ -3,10 +3,14 @@
 // values by name at the top level, each a decimal integer as text, booleans as "1" and "0".
 //
 // Every write goes to the file at once; QSettings merges it into what is on disk under a lock and replaces
-// the file atomically, so two programs writing different values keep both. When the file cannot be read or
-// written, the program carries on with the values it holds: each value written in this run is kept here
-// and read back from here. The user is told once. A file that could not be read is never written, so
-// whatever it holds is not lost.
+// the file atomically, so two programs writing different values keep both, and a program killed while
+// writing leaves the old file or the new one. A lock left behind by such a program never delays a write
+// (see settings_lock.h).
+//
+// When the file cannot be read or written, the program carries on with the values it holds: each value
+// written in this run is kept here and read back from here. The user is told once. A file that could not
+// be read (a named pipe or anything else that is no regular file, or a file over 1 MB, included) is never
+// written, so whatever it holds is not lost.
 
 #include "core/ports.h"
 #include "input/binding_store.h"
@@ -39,6 +43,9 @@ class SettingsStore final : public core::Store, public input::BindingStore {
     void write_boolean(std::string_view name, bool value);
 
   private:
+    // False once the file has proved unreadable: not a regular file, over 1 MB, or refused by QSettings.
+    bool check_readable();
+    void refuse_file(const QString& why);
     void tell_once(const QString& text);
 
     QString file_path_;

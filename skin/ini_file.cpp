@@ -1,9 +1,9 @@
 #include "skin/ini_file.h"
 
-#include <fstream>
-#include <iterator>
+#include "skin/whole_file.h"
+
+#include <cstdint>
 #include <limits>
-#include <system_error>
 
 namespace skin {
 namespace {
@@ -42,21 +42,61 @@ int hex_digit(char c) {
     return -1;
 }
 
+void append_utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xc0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xe0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3f));
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    } else {
+        out += static_cast<char>(0xf0 | c >> 18);
+        out += static_cast<char>(0x80 | (c >> 12 & 0x3f));
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3f));
+        out += static_cast<char>(0x80 | (c & 0x3f));
+    }
+}
+
+// A surrogate without its partner becomes U+FFFD, and an odd last byte is dropped, so no input is refused.
+std::string utf8_from_utf16(std::string_view bytes, bool big_endian) {
+    const auto unit = [&](std::size_t i) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char32_t>(big_endian ? first << 8 | second : second << 8 | first);
+    };
+    const auto surrogate = [](char32_t u, char32_t base) { return u >= base && u < base + 0x400; };
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        char32_t c = unit(i);
+        if (surrogate(c, 0xd800) && i + 3 < bytes.size() && surrogate(unit(i + 2), 0xdc00)) {
+            c = 0x10000 + ((c - 0xd800) << 10) + (unit(i + 2) - 0xdc00);
+            i += 2;
+        } else if (surrogate(c, 0xd800) || surrogate(c, 0xdc00)) {
+            c = 0xfffd;
+        }
+        append_utf8(out, c);
+    }
+    return out;
+}
+
 } // namespace
 
 std::optional<int> parse_integer(std::string_view text) {
-    bool hex = false;
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        text.remove_prefix(2);
-        hex = true;
-    }
     bool negative = false;
-    if (!hex && !text.empty() && (text.front() == '+' || text.front() == '-')) {
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    if (!hex && !text.empty() && text.front() == '$') {
+    bool hex = false;
+    if (text.starts_with('$')) {
         text.remove_prefix(1);
+        hex = true;
+    } else if (text.starts_with("0x") || text.starts_with("0X")) {
+        text.remove_prefix(2);
         hex = true;
     }
     if (text.empty()) return std::nullopt;
@@ -84,8 +124,13 @@ std::optional<Colour> parse_colour(std::string_view text) {
 }
 
 IniFile IniFile::parse(std::string_view text) {
-    constexpr std::string_view bom = "\xef\xbb\xbf";
-    if (text.substr(0, bom.size()) == bom) text.remove_prefix(bom.size());
+    std::string decoded;
+    if (text.starts_with("\xff\xfe") || text.starts_with("\xfe\xff")) {
+        decoded = utf8_from_utf16(text.substr(2), text.front() == '\xfe');
+        text = decoded;
+    } else if (text.starts_with("\xef\xbb\xbf")) {
+        text.remove_prefix(3);
+    }
 
     IniFile file;
     // Keys before the first section, and the keys of a repeated section, are read into nothing.
@@ -114,15 +159,13 @@ IniFile IniFile::parse(std::string_view text) {
     return file;
 }
 
-std::optional<IniFile> IniFile::load(const std::filesystem::path& file) {
-    // Only regular files: a folder cannot be read and a device or pipe might never end.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-    if (stream.bad()) return std::nullopt;
-    return parse(text);
+std::optional<IniFile> IniFile::load(const std::filesystem::path& file, std::string* why) {
+    const WholeFile read = read_whole_file(file, max_file_size);
+    if (!read) {
+        if (why != nullptr) *why = read.error;
+        return std::nullopt;
+    }
+    return parse(read.bytes);
 }
 
 bool IniFile::has_section(std::string_view section) const {

@@ -9,8 +9,9 @@
 // - the first of duplicate keys and the first of duplicate sections win (a repeated section is ignored
 //   whole);
 // - a value is cut after 2047 bytes;
-// - lines end at LF, CR or CRLF; a UTF-8 byte order mark at the start is skipped; any other byte,
-//   NUL included, is kept as it is.
+// - lines end at LF, CR or CRLF; a UTF-8 byte order mark at the start is skipped; a UTF-16 byte order mark
+//   (little or big endian, as Windows editors write "Unicode" files) makes the rest read as UTF-16, turned
+//   into UTF-8; any other byte, NUL included, is kept as it is.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,9 +24,11 @@
 namespace skin {
 
 inline constexpr std::size_t max_value_length = 2047;
+// Skin and configuration files are a few kilobytes; anything far larger is no such file.
+inline constexpr std::size_t max_file_size = 4 * 1024 * 1024;
 
-// The integer a value spells: a leading "0x" or "0X" counts as "$"; then the whole text must be an
-// optionally signed decimal number or "$" followed by hexadecimal digits. A decimal number must fit a
+// The integer a value spells: an optional sign, then a decimal number or hexadecimal digits after "$", "0x"
+// or "0X"; nothing else may follow or precede ("0x-10" and " 1" are no integers). A decimal number must fit a
 // 32-bit int. A hexadecimal number may use all 32 bits and is read as two's complement ("$FFFFFFFF" is -1),
 // which is how skins write colours. Anything else, an out-of-range number included, gives nothing.
 std::optional<int> parse_integer(std::string_view text);
@@ -47,8 +50,9 @@ std::optional<Colour> parse_colour(std::string_view text);
 class IniFile {
   public:
     static IniFile parse(std::string_view text);
-    // Nothing when the file is missing, is not a regular file (a folder, a device) or cannot be read.
-    static std::optional<IniFile> load(const std::filesystem::path& file);
+    // Nothing when the file is missing, is not a regular file (a folder, a device, a named pipe), is larger
+    // than max_file_size or cannot be read; `why`, when given, then receives the reason for a message.
+    static std::optional<IniFile> load(const std::filesystem::path& file, std::string* why = nullptr);
 
     bool has_section(std::string_view section) const;
     // The value of a key that is present (possibly empty); nothing when the key or its section is absent.

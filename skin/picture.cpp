@@ -1,6 +1,9 @@
 #include "skin/picture.h"
 
-#include <QFile>
+#include "skin/whole_file.h"
+
+#include <QBuffer>
+#include <QByteArray>
 #include <QImageReader>
 
 #include <algorithm>
@@ -9,6 +12,9 @@
 namespace skin {
 
 namespace {
+
+// Far above any backdrop a skin would ship; the decoder has its own limit on the decoded size.
+constexpr std::size_t max_picture_file_size = 64 * 1024 * 1024;
 
 enum class Format { bmp, png, jpeg, unknown };
 
@@ -49,11 +55,17 @@ QImage without_ground(const QImage& picture) {
 } // namespace
 
 PictureLoad load_picture(const std::filesystem::path& file, bool transparent) {
-    const QString name = QFile::decodeName(file.c_str());
     const Format format = format_of(file);
     if (format == Format::unknown)
         return {nullptr, "not a BMP, PNG or JPEG picture (by its extension): " + file.string()};
-    QImageReader reader(name, reader_format(format));
+    // Read through the guarded whole-file read rather than by name, so a named pipe or a read error in
+    // place of a picture gives the placeholder instead of a stall.
+    const WholeFile read = read_whole_file(file, max_picture_file_size);
+    if (!read) return {nullptr, "cannot read picture " + file.string() + ": " + read.error};
+    QByteArray bytes = QByteArray::fromRawData(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, reader_format(format));
     reader.setDecideFormatFromContent(false);
     QImage image = reader.read();
     if (image.isNull())

@@ -1,12 +1,18 @@
 #include "sound/sound_system.h"
 
+#include "sound/alsa_messages.h"
 #include "sound/output_choice.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -46,8 +52,28 @@ bool open_device(const std::string& driver) {
     return true;
 }
 
+// Opened without waiting and checked to be a regular file, so a named pipe in place of a sample cannot
+// stall the start; a read error is SDL's error, never an exception.
+SDL_RWops* open_sample(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return nullptr;
+    struct stat info {};
+    FILE* stream = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? ::fdopen(fd, "rb") : nullptr;
+    if (stream == nullptr) {
+        ::close(fd);
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromFP(stream, SDL_TRUE);
+    if (rw == nullptr) std::fclose(stream);
+    return rw;
+}
+
 Mix_Chunk* load_sample(const std::filesystem::path& file) {
-    Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+    SDL_RWops* rw = open_sample(file);
+    if (rw == nullptr) return nullptr;
+    // SDL_mixer 2.6 does not close the stream on every failure path when asked to, so it is closed here.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+    SDL_RWclose(rw);
     if (chunk != nullptr && chunk->alen == 0) {
         Mix_FreeChunk(chunk);
         return nullptr;
@@ -102,6 +128,7 @@ bool SoundSystem::Snd_Init(std::string_view list_entry) {
 }
 
 void SoundSystem::start_output(std::string_view list_entry) {
+    quiet_alsa_messages();
     const std::vector<std::string> drivers =
         drivers_to_try(output_from_name(list_entry), std::getenv("SDL_AUDIODRIVER"));
     // No sound card, or the device is busy: the game still runs, silently, and the samples still load, so

@@ -1,14 +1,19 @@
 #include "shell/settings_store.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <functional>
+
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -237,6 +242,114 @@ TEST_F(SettingsStoreTest, TwoProgramsKeepEachOthersValues) {
     EXPECT_EQ(reader.read_integer("HiScore2", 0), 20);
     EXPECT_EQ(reader.read_integer("Key1", 0), 2);
     EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+// Runs one write in a child process that is killed if the write is not done within a third of the 30 s
+// QSettings waits for a lock it cannot read to grow stale: far more than any write needs, far less than a
+// stall.
+bool writes_without_stalling(const QString& path, const char* name, int value) {
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(10);
+        MessageRecorder child_messages;
+        shell::SettingsStore store(path, child_messages);
+        store.write_integer(name, value);
+        _exit(child_messages.errors.isEmpty() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A program killed while writing can leave QSettings' lock files behind: empty, so they name no process, or
+// naming a process id that is in use again (here our own).
+TEST_F(SettingsStoreTest, LeftoverLockFilesDelayNoWriteAndLoseNoValue) {
+    const QByteArray own_process = QByteArray::number(QCoreApplication::applicationPid()) + "\ntest_shell\n" +
+                                   QSysInfo::machineHostName().toUtf8() + "\n";
+    const struct {
+        const char* name;
+        const char* suffix;
+        QByteArray content;
+    } cases[] = {
+        {"empty lock", ".lock", ""},
+        {"lock naming a running process", ".lock", own_process},
+        {"empty lock on removing a stale lock", ".lock.rmlock", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_raw(conf(), "[General]\nHiScore1=500\nKey1=7\n");
+        if (QByteArrayView(c.suffix) == ".lock.rmlock") write_raw(conf() + ".lock", "999999999\n\ngone\n");
+        write_raw(conf() + c.suffix, c.content);
+
+        EXPECT_TRUE(writes_without_stalling(conf(), "HiScore2", 20));
+        shell::SettingsStore reader(conf(), messages);
+        EXPECT_EQ(reader.read_integer("HiScore1", 0), 500);
+        EXPECT_EQ(reader.read_integer("Key1", 0), 7);
+        EXPECT_EQ(reader.read_integer("HiScore2", 0), 20);
+    }
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+// However a writer dies, the file it leaves is the old one or the new one, and the next write neither
+// waits nor loses a value.
+TEST_F(SettingsStoreTest, ProgramKilledWhileWritingLeavesAWholeFileAndDelaysNoWrite) {
+    write_raw(conf(), "[General]\nKey1=7\n");
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        const pid_t writer = fork();
+        ASSERT_NE(writer, -1);
+        if (writer == 0) {
+            MessageRecorder child_messages;
+            shell::SettingsStore store(conf(), child_messages);
+            for (int i = 0;; ++i)
+                store.write_integer("HiScore2", i);
+        }
+        usleep(static_cast<useconds_t>(2000 + round * 1500));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        ASSERT_TRUE(writes_without_stalling(conf(), "HiScore1", round));
+        shell::SettingsStore reader(conf(), messages);
+        EXPECT_EQ(reader.read_integer("Key1", 0), 7);
+        EXPECT_EQ(reader.read_integer("HiScore1", -1), round);
+    }
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+TEST_F(SettingsStoreTest, FilesThatAreNoSettingsFileAreNeitherReadNorReplaced) {
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> make;
+        const char* told;
+    } cases[] = {
+        {"named pipe", [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path), 0600), 0); },
+         "not a regular file"},
+        {"oversized",
+         [](const QString& path) {
+             QFile file(path);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("[General]\nHiScore1=500\n");
+             file.resize(2 * 1024 * 1024);
+         },
+         "too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QString::fromUtf8(c.name) + "/KorvelQ50.conf");
+        QDir().mkpath(QFileInfo(path).path());
+        c.make(path);
+        const QFileInfo before(path);
+        MessageRecorder told;
+        shell::SettingsStore store(path, told);
+        EXPECT_EQ(store.read_integer("HiScore1", 0), 0);
+        store.write_integer("HiScore1", 600);
+        EXPECT_EQ(store.read_integer("HiScore1", 0), 600);
+        ASSERT_EQ(told.errors.size(), 1);
+        EXPECT_TRUE(told.errors[0].contains(QLatin1String(c.told))) << told.errors[0].toStdString();
+        const QFileInfo after(path);
+        EXPECT_EQ(after.size(), before.size());
+        EXPECT_EQ(after.isFile(), before.isFile());
+    }
 }
 
 TEST_F(SettingsStoreTest, DefaultFileFollowsTheUsersConfigurationFolder) {

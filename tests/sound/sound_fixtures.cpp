@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <thread>
 
 namespace sound_test {
@@ -27,6 +28,13 @@ void put_u32(std::string& bytes, std::uint32_t value) {
 std::string read_all(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The recorded output may be empty, and memcpy must not be given the null data of an empty vector.
+std::vector<std::int16_t> samples_from(std::string_view bytes) {
+    std::vector<std::int16_t> samples(bytes.size() / 2);
+    if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    return samples;
 }
 
 std::uint32_t get_u32(const std::string& bytes, std::size_t at) {
@@ -73,8 +81,7 @@ Wav read_wav(const std::filesystem::path& file) {
     wav.rate = static_cast<std::int32_t>(get_u32(bytes, 24));
     wav.bits = static_cast<std::int16_t>(get_u16(bytes, 34));
     const std::size_t data_bytes = std::min<std::size_t>(get_u32(bytes, 40), bytes.size() - 44);
-    wav.frames.resize(data_bytes / 2);
-    std::memcpy(wav.frames.data(), bytes.data() + 44, wav.frames.size() * 2);
+    wav.frames = samples_from(std::string_view(bytes).substr(44, data_bytes));
     return wav;
 }
 
@@ -150,10 +157,7 @@ DiskCapture::DiskCapture(const TempFolder& folder)
       target_("SDL_DISKAUDIOFILE", file_.string()) {}
 
 std::vector<std::int16_t> DiskCapture::output() const {
-    const std::string bytes = read_all(file_);
-    std::vector<std::int16_t> samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
-    return samples;
+    return samples_from(read_all(file_));
 }
 
 void let_play() {

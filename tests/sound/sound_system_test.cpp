@@ -7,7 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace sound {
 namespace {
@@ -132,6 +139,57 @@ TEST_F(SoundSystemTest, DamagedSampleFilesLoadAsNothing) {
         sound.Snd_Play(core::Sample::miss);
         sound.Snd_Close();
     }
+}
+
+// A named pipe must not stall the start waiting for a writer, and a read error must not end the program.
+TEST_F(SoundSystemTest, SampleFilesThatAreNoFilesLoadAsNothing) {
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+    } cases[] = {
+        {"named pipe", [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"read error", [](const auto& file) { std::filesystem::create_symlink("/proc/self/mem", file); }},
+        {"folder", [](const auto& file) { std::filesystem::create_directory(file); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder install;
+        install.put_all_samples(fixture_frames);
+        const auto miss = install.path() / "Sound" / "Miss.wav";
+        std::filesystem::remove(miss);
+        c.make(miss);
+        Recorder seen;
+        SoundSystem sound(seen.store, seen.show_error(), install.path());
+
+        ASSERT_TRUE(sound.Snd_Init("Windows MultiMedia"));
+        EXPECT_FALSE(sound.sample_loaded(core::Sample::miss));
+        EXPECT_TRUE(sound.sample_loaded(core::Sample::move));
+    }
+}
+
+// The ALSA library reports every device it fails to open on standard error, where a player who started
+// the program from a terminal would read it; on a machine without a sound card that is about eight lines.
+TEST_F(SoundSystemTest, SoundLibraryWritesNothingToStandardError) {
+    folder.put_all_samples(fixture_frames);
+    ScopedEnv alsa("SDL_AUDIODRIVER", "alsa");
+    ScopedEnv no_card("ALSA_CONFIG_PATH", (folder.path() / "no-such-alsa.conf").string());
+    const auto captured = folder.path() / "stderr.txt";
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int file = open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(file, STDERR_FILENO);
+    close(file);
+    {
+        SoundSystem sound(recorder.store, recorder.show_error(), folder.path());
+        EXPECT_TRUE(sound.Snd_Init("Windows MultiMedia"));
+    }
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+
+    std::ifstream in(captured);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(text, "");
 }
 
 // SDL_mixer crashes when channels are halted after the device was closed, and the main window's close
