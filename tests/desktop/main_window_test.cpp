@@ -44,7 +44,7 @@ int differing_pixels(const QImage& shot, const QImage& frame, QPoint at, QRgb un
 }
 
 TEST_F(Desktop, ShapedWindowIsPlacedAtTheTopCentredAndLetsThePointerThroughItsSeeThroughPixels) {
-    store({"FullscreenMode=0", "Skin=1"});
+    store({"FullscreenMode=0", "Skin=1", "SoundMode=2", "SplashScreen=0"});
     const QString window = start();
     ASSERT_FALSE(window.isEmpty());
     const shell::ScreenFrame frame = expected_frame(false);
@@ -74,7 +74,7 @@ TEST_F(Desktop, ShapedWindowIsPlacedAtTheTopCentredAndLetsThePointerThroughItsSe
 }
 
 TEST_F(Desktop, FullScreenCoversTheScreenWithTheSkinsLayout) {
-    store({"FullscreenMode=1", "Skin=1"});
+    store({"FullscreenMode=1", "Skin=1", "SoundMode=2", "SplashScreen=0"});
     const QString window = start();
     ASSERT_FALSE(window.isEmpty());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
