@@ -78,6 +78,29 @@ QString Desktop::start() {
     return window;
 }
 
+QString Desktop::window_titled(const QString& title, int timeout_ms) {
+    QString found;
+    wait_until(
+        [&] {
+            const QStringList windows =
+                xdotool({"search", "--onlyvisible", "--pid", QString::number(program.processId())})
+                    .split('\n', Qt::SkipEmptyParts);
+            for (const QString& w : windows)
+                if (xdotool({"getwindowname", w}).startsWith(title)) found = w;
+            return !found.isEmpty();
+        },
+        timeout_ms);
+    return found;
+}
+
+void Desktop::keys(const QString& window, const QStringList& keys) {
+    xdotool({"windowfocus", "--sync", window});
+    for (const QString& key : keys) {
+        xdotool({"key", key});
+        QThread::msleep(50);
+    }
+}
+
 QRect Desktop::geometry(const QString& window) const {
     QRect r;
     for (const QString& line : xdotool({"getwindowgeometry", "--shell", window}).split('\n')) {
@@ -92,6 +115,12 @@ QRect Desktop::geometry(const QString& window) const {
 
 QImage Desktop::screenshot() const {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QString Desktop::shot_path(const QString& name) {
+    const QString folder = QDir::temp().filePath("zendrathon-desktop");
+    QDir().mkpath(folder);
+    return folder + '/' + name;
 }
 
 QString Desktop::xdotool(const QStringList& arguments) {

@@ -40,11 +40,20 @@ class Desktop : public testing::Test {
     QString stored() const;
     // Starts the program from its folder and waits until its window shows; the window's X id.
     QString start();
+    // The program's visible window whose title starts with `title`, once it shows.
+    QString window_titled(const QString& title, int timeout_ms = 5000);
     QRect geometry(const QString& window) const;
+    // Gives a window the keyboard (Xvfb has no window manager to do it) and types keys on it.
+    static void keys(const QString& window, const QStringList& keys);
     QImage screenshot() const;
+    // Where a check keeps a screenshot for whoever looks into a failure: the system's temporary folder.
+    static QString shot_path(const QString& name);
     static QString xdotool(const QStringList& arguments);
     // Lets the test's own windows handle events until `done` holds or the time is up.
     static bool wait_until(const std::function<bool()>& done, int timeout_ms = 5000);
+    // Waits while the test's own windows go on handling events (Xvfb has no compositor: the underlay must
+    // repaint what a closed menu or dialog uncovers).
+    static void pause(int ms) { wait_until([] { return false; }, ms); }
 
     const QColor underlay_colour{0, 160, 0};
     std::unique_ptr<Underlay> underlay;

@@ -1,0 +1,69 @@
+#include "expected_frames.h"
+
+#include "desktop.h"
+#include "shell/game_menu_picture.h"
+#include "skin/skin_loader.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <filesystem>
+
+namespace desktop {
+namespace {
+
+class NoonClock : public core::LocalClock {
+  public:
+    core::LocalTime now() const override { return core::LocalTime{2026, 1, 1, 12, 0, 0, 0}; }
+};
+class ZeroRandom : public core::RandomSource {
+  public:
+    int next(int) override { return 0; }
+};
+class Silence : public core::SamplePlayer {
+  public:
+    void play(core::Sample) override {}
+};
+class NoStore : public core::Store {
+  public:
+    void write_integer(std::string_view, int) override {}
+};
+
+} // namespace
+
+QImage expected_frame(bool fullscreen, const std::function<void(core::Unit&)>& act) {
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(Desktop::program_dir().toStdString());
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    lcd::Lcd window;
+    window.element(lcd::ElementId::btn_game_menu_background).picture = shell::game_menu_picture();
+    const auto skins = skin::read_skin_list(".");
+    const auto applied =
+        skin::Gfx_Init_Skin(window, ".", skins->entry(1), fullscreen, screen.width(), screen.height());
+    std::filesystem::current_path(previous);
+
+    NoonClock clock;
+    ZeroRandom random;
+    Silence player;
+    NoStore store;
+    core::Unit unit(window, clock, random, player, store);
+    unit.game_mode = core::mode_startup;
+    unit.Gam_Set_Mode();
+    act(unit);
+    shell::ScreenFrame frame;
+    frame.set_look(*applied.look, window);
+    return frame.image();
+}
+
+int differing_pixels(const QImage& shot, const QImage& frame, QPoint at, QRgb underlay) {
+    int differing = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            const QRgb f = frame.pixel(x, y);
+            const QRgb want = qAlpha(f) == 0 ? underlay : f;
+            differing += (shot.pixel(at.x() + x, at.y() + y) & RGB_MASK) != (want & RGB_MASK);
+        }
+    return differing;
+}
+
+} // namespace desktop

@@ -1,0 +1,89 @@
+// The context menu's commands and shortcut keys in the real window: the key settings dialog, the switch
+// to full screen and back, and the manual viewer.
+
+#include "desktop.h"
+#include "expected_frames.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+using desktop::Desktop;
+using desktop::differing_pixels;
+using desktop::expected_frame;
+
+TEST_F(Desktop, KeySettingsFromTheMenuBindGameAToAnotherKey) {
+    store({"FullscreenMode=0", "Skin=1", "SoundMode=2", "SplashScreen=0"});
+    const QString unit = start();
+    ASSERT_FALSE(unit.isEmpty());
+    const QRect placed = geometry(unit);
+
+    // A right click on the unit's picture opens the context menu; "Key settings" is its fifth enabled item.
+    const QPoint body = placed.topLeft() + QPoint(placed.width() / 2, 100);
+    xdotool({"mousemove", QString::number(body.x()), QString::number(body.y()), "click", "3"});
+    pause(300);
+    xdotool({"key", "Down", "Down", "Down", "Down", "Down", "Return"});
+    const QString dialog = window_titled("Key settings");
+    ASSERT_FALSE(dialog.isEmpty());
+    // GAME A's list has the keyboard: "A" picks the letter, Enter accepts.
+    keys(dialog, {"a", "Return"});
+    wait_until([&] { return window_titled("Key settings", 0).isEmpty(); });
+    EXPECT_TRUE(stored().contains("Key1=11")) << stored().toStdString();
+
+    keys(unit, {"a"}); // leaves the start-up display
+    xdotool({"keydown", "a"});
+    pause(300);
+    const QImage ready = screenshot();
+    xdotool({"keyup", "a"});
+    const QImage want = expected_frame(false, [](core::Unit& u) {
+        u.Inp_game_a_down();
+        u.Inp_game_a_up();
+        u.Inp_game_a_down();
+    });
+    ready.save(shot_path("ready.png"));
+    EXPECT_EQ(differing_pixels(ready, want, placed.topLeft(), underlay_colour.rgb()), 0)
+        << "see " << shot_path("ready.png").toStdString();
+}
+
+TEST_F(Desktop, F12SwitchesToFullScreenAndBackAndF4OpensTheManual) {
+    store({"FullscreenMode=0", "Skin=1", "SoundMode=2", "SplashScreen=0"});
+    const QString unit = start();
+    ASSERT_FALSE(unit.isEmpty());
+    const QRect placed = geometry(unit);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+
+    keys(unit, {"F12"});
+    EXPECT_TRUE(wait_until([&] { return geometry(unit) == screen; })) << "full screen";
+    keys(unit, {"F12"});
+    EXPECT_TRUE(wait_until([&] { return geometry(unit) == placed; })) << "back to the shaped window";
+    EXPECT_TRUE(stored().contains("FullscreenMode=0"));
+
+    keys(unit, {"F4"});
+    const QString manual = window_titled("Manual");
+    ASSERT_FALSE(manual.isEmpty());
+    const QRect page = geometry(manual);
+    pause(300);
+    const QImage first = screenshot().copy(page);
+    keys(manual, {"Right"});
+    pause(300);
+    const QImage second = screenshot().copy(page);
+
+    const QString pages = program_dir() + "/Graphics/Manual/";
+    const QRect inside(8, 24, page.width() - 16, page.height() - 56);
+    // Pixels of the page's inside (away from the outline and the buttons) that differ from page n's file.
+    const auto differing = [&](const QImage& shot, int n) {
+        const QImage want = QImage(pages + QString::number(n) + ".bmp").convertToFormat(QImage::Format_RGB32);
+        int count = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                count += (shot.pixel(x, y) & RGB_MASK) != (want.pixel(x, y) & RGB_MASK);
+        return count;
+    };
+    first.save(shot_path("manual_1.png"));
+    second.save(shot_path("manual_2.png"));
+    EXPECT_EQ(differing(first, 1), 0) << "the manual opens at page 1";
+    EXPECT_EQ(differing(second, 2), 0) << "the right arrow turns to page 2";
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+// A first run from the splash screen to a game, and the keys at work in the real window.
+
+#include "desktop.h"
+#include "expected_frames.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+using desktop::Desktop;
+using desktop::differing_pixels;
+using desktop::expected_frame;
+
+// Game A's ready screen with the button held, after a first press has left the start-up display.
+QImage game_a_ready(bool fullscreen) {
+    return expected_frame(fullscreen, [](core::Unit& unit) {
+        unit.Inp_time_down();
+        unit.Inp_time_up();
+        unit.Inp_game_a_down();
+    });
+}
+
+TEST_F(Desktop, FirstRunGoesFromTheSplashScreenToAGameAndEndsWithExit) {
+    const QString splash = start();
+    ASSERT_FALSE(splash.isEmpty());
+    EXPECT_TRUE(xdotool({"getwindowname", splash}).startsWith("About this game..."));
+    // The skin list has the keyboard: the first skin, then the third sound output, "(no sound)".
+    keys(splash, {"Down", "Tab", "Down", "Down", "Down", "Return"});
+
+    const QString unit = window_titled("Korvel: Zendrathon");
+    ASSERT_FALSE(unit.isEmpty());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(geometry(unit), screen) << "the first run shows the unit full screen";
+    pause(300);
+    const QImage lit = screenshot();
+    lit.save(shot_path("lit.png"));
+    EXPECT_EQ(differing_pixels(lit, expected_frame(true, [](core::Unit&) {}), {0, 0}, 0), 0)
+        << "see " << shot_path("lit.png").toStdString();
+
+    // TIME leaves the start-up display; then GAME A, bound to "1", held with the key's real auto-repeat:
+    // the ready screen stays, since repeated presses act once and no release comes until the key goes up.
+    keys(unit, {"3"});
+    xdotool({"keydown", "1"});
+    pause(1500);
+    const QImage ready = screenshot();
+    xdotool({"keyup", "1"});
+    ready.save(shot_path("ready.png"));
+    EXPECT_EQ(differing_pixels(ready, game_a_ready(true), {0, 0}, 0), 0)
+        << "see " << shot_path("ready.png").toStdString();
+    pause(300);
+    EXPECT_NE(differing_pixels(screenshot(), game_a_ready(true), {0, 0}, 0), 0)
+        << "the release starts the game";
+
+    keys(unit, {"Escape"});
+    ASSERT_TRUE(program.waitForFinished(5000)) << "Exit ends the program";
+    const QString settings = stored();
+    for (const char* value : {"Skin=1", "SoundMode=2", "SplashScreen=1"})
+        EXPECT_TRUE(settings.contains(value)) << value << " in\n" << settings.toStdString();
+}
+
+} // namespace
