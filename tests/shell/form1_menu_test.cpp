@@ -1,0 +1,229 @@
+// The main window's commands: the menu items, their shortcut keys and the in-window game menu.
+
+#include "shell/form1.h"
+
+#include "program_folder.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using lcd::ElementId;
+
+class MessageRecorder : public shell::Messages {
+  public:
+    void error(const QString& text) override { errors << text; }
+    QStringList errors;
+};
+
+class LinkRecorder : public shell::DesktopLinks {
+  public:
+    void open(const QUrl& url) override { opened << url.fileName(); }
+    QStringList opened;
+};
+
+// The main window with its end request recorded instead of ending the test run.
+class Form : public shell::TForm1 {
+  public:
+    using TForm1::TForm1;
+    void end_program() override { ++end_requests; }
+    int end_requests = 0;
+};
+
+class MenuTest : public testing::Test {
+  protected:
+    MenuTest() : store(folder.settings_file(), messages) {}
+
+    std::unique_ptr<Form> started(bool fullscreen) {
+        store.write_boolean("FullscreenMode", fullscreen);
+        auto form = std::make_unique<Form>(folder.path(), messages, store, links);
+        form->set_dialogs({[] {}, [this] { shown << "about"; }, [this] { shown << "manual"; },
+                           [this] { shown << "keys"; }});
+        EXPECT_TRUE(form->Gfx_Init_Skin(1));
+        form->place_window();
+        form->start_unit();
+        return form;
+    }
+
+    ProgramFolder folder;
+    MessageRecorder messages;
+    shell::SettingsStore store;
+    LinkRecorder links;
+    QStringList shown;
+};
+
+TEST_F(MenuTest, ShortcutKeysRunTheirCommandsWithoutTheMenu) {
+    auto form = started(false);
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    QTest::keyClick(form.get(), Qt::Key_F2);
+    QTest::keyClick(form.get(), Qt::Key_F3);
+    QTest::keyClick(form.get(), Qt::Key_F4);
+    QTest::keyClick(form.get(), Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(shown, (QStringList{"about", "manual"})) << "F3 is disabled; Shift+F1 is no shortcut";
+    EXPECT_EQ(links.opened, QStringList{"Readme.txt"});
+
+    QTest::keyClick(form.get(), Qt::Key_F12);
+    EXPECT_TRUE(form->fullscreen_mode());
+    EXPECT_TRUE(form->menu_items()[9].checked) << "the tick follows";
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_EQ(form->end_requests, 1);
+}
+
+TEST_F(MenuTest, ItemsAsDesigned) {
+    auto form = started(true);
+    const QStringList captions = {"About...",
+                                  "View 'Readme.txt'",
+                                  "View 'Whatsnew.txt'",
+                                  "View manual",
+                                  "-",
+                                  "Edit configuration file",
+                                  "Key settings",
+                                  "Reset Hiscores",
+                                  "-",
+                                  "Display in fullscreen mode",
+                                  "Display splash screen at startup",
+                                  "-",
+                                  "Exit"};
+    QStringList enabled;
+    for (int i = 0; i < shell::menu_item_count; ++i) {
+        const shell::MenuItem& item = form->menu_items()[static_cast<std::size_t>(i)];
+        EXPECT_EQ(item.caption, captions[i]);
+        if (item.enabled && !item.separator()) enabled << item.caption;
+    }
+    EXPECT_FALSE(enabled.contains("View 'Whatsnew.txt'"));
+    EXPECT_TRUE(form->menu_item("pm_10_fullscreen").checked);
+
+    form->menu_item("pm_6_config").command();
+    form->menu_item("pm_7_keys").command();
+    EXPECT_EQ(links.opened, QStringList{"Config.ini"});
+    EXPECT_EQ(shown, QStringList{"keys"});
+    EXPECT_FALSE(form->isEnabled()) << "the key settings dialog disables the main window";
+}
+
+TEST_F(MenuTest, ResetHiscoresLeavesTheShownNumberUntilTheNextDraw) {
+    store.write_integer("HiScore1", 450);
+    store.write_integer("HiScore2", 90);
+    auto form = started(false);
+    EXPECT_EQ(form->unit().hiscore_a, 450);
+    const auto digits = [&] { return form->elements().element(ElementId::im_panel_digit_pos_3).picture; };
+    form->unit().Inp_time_down();
+    form->unit().Inp_time_up();
+    form->unit().Inp_game_a_down();
+    const auto shown_score = digits();
+    form->pm_8_hiscoreClick();
+    EXPECT_EQ(form->unit().hiscore_a, 0);
+    EXPECT_EQ(form->unit().hiscore_b, 0);
+    EXPECT_EQ(store.read_integer("HiScore1", -1), 0);
+    EXPECT_EQ(store.read_integer("HiScore2", -1), 0);
+    EXPECT_EQ(digits(), shown_score);
+}
+
+TEST_F(MenuTest, SplashTickFollowsTheStoreEachTimeTheMenuOpens) {
+    auto form = started(false);
+    form->set_splash_tick(true);
+    store.write_boolean("SplashScreen", false);
+    form->pm_0_menuPopup();
+    EXPECT_FALSE(form->menu_item("pm_11_splashscreen").checked);
+    form->pm_11_splashscreenClick();
+    EXPECT_TRUE(store.read_boolean("SplashScreen", false));
+    store.write_boolean("SplashScreen", false);
+    form->pm_0_menuPopup();
+    EXPECT_FALSE(form->menu_item("pm_11_splashscreen").checked);
+}
+
+TEST_F(MenuTest, FullScreenAndBackKeepsTheGameGoing) {
+    auto form = started(false);
+    core::Unit& unit = form->unit();
+    unit.Inp_time_down();
+    unit.Inp_time_up();
+    unit.Inp_game_b_down();
+    unit.Inp_game_b_up();
+    unit.score = 120;
+    const int mode = unit.game_mode;
+    const bool tick_enabled = unit.timers().enabled(core::TimerId::Timer_Game_Start);
+    form->pm_10_fullscreenClick();
+    form->pm_10_fullscreenClick();
+    EXPECT_EQ(unit.game_mode, mode);
+    EXPECT_EQ(unit.game_mode, core::mode_game_b);
+    EXPECT_EQ(unit.score, 120);
+    EXPECT_EQ(unit.timers().enabled(core::TimerId::Timer_Game_Start), tick_enabled);
+    EXPECT_TRUE(form->elements().is_lit(ElementId::im_panel_game_b));
+}
+
+class GameMenuTest : public MenuTest {
+  protected:
+    void click(QPoint at) { QTest::mouseClick(form.get(), Qt::LeftButton, {}, at); }
+    static QPoint row(int index) { return QPoint(100, 32 * (index + 1) + 16); }
+    std::unique_ptr<Form> form = started(true);
+};
+
+TEST_F(GameMenuTest, OpensWithTheItemsAsTheyAreAndHighlightsUnderThePointer) {
+    form->set_splash_tick(false);
+    click({10, 10});
+    ASSERT_TRUE(form->game_menu_open());
+    const auto& entries = form->game_menu().entries();
+    ASSERT_EQ(entries.size(), 13u);
+    EXPECT_EQ(entries[0].text, "   About...");
+    EXPECT_FALSE(entries[2].enabled) << "greyed";
+    EXPECT_TRUE(entries[4].text.isEmpty()) << "a gap";
+    EXPECT_EQ(entries[9].text, "   Display in fullscreen mode [V]");
+    EXPECT_EQ(entries[10].text, "   Display splash screen at startup");
+    const lcd::Element& panel = form->elements().element(ElementId::btn_game_menu_background);
+    EXPECT_EQ(QSize(panel.width, panel.height), QSize(256, 448));
+
+    QTest::mouseMove(form.get(), row(3));
+    EXPECT_EQ(form->game_menu().hovered(), 3);
+    const QImage shown = form->grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(250, 32 * 4 + 2)), QColor(Qt::black)) << "the entry is opaque";
+    EXPECT_NE(QColor(shown.pixel(250, 32 * 5 + 2)), QColor(Qt::black)) << "the panel lets the unit show";
+    QTest::mouseMove(form.get(), row(2));
+    EXPECT_FALSE(form->game_menu().hovered()) << "a greyed entry takes no highlight";
+}
+
+TEST_F(GameMenuTest, EveryWayOfClosingLeavesNoEntryBehind) {
+    struct Way {
+        const char* what;
+        std::function<void()> close;
+        bool windowed_after;
+    };
+    const Way ways[] = {
+        {"its button again",
+         [&] {
+             click({10, 10});
+         },
+         false},
+        {"a chosen entry runs its command, then closes", [&] { click(row(7)); }, false},
+        {"the context menu opening", [&] { form->pm_0_menuPopup(); }, false},
+        {"F12", [&] { QTest::keyClick(form.get(), Qt::Key_F12); }, true},
+        {"its own full-screen entry", [&] { click(row(9)); }, true},
+    };
+    for (const Way& way : ways) {
+        if (!form->fullscreen_mode()) form->pm_10_fullscreenClick();
+        click({10, 10});
+        ASSERT_TRUE(form->game_menu_open()) << way.what;
+        way.close();
+        EXPECT_FALSE(form->game_menu_open()) << way.what;
+        EXPECT_TRUE(form->game_menu().entries().empty()) << way.what;
+        EXPECT_EQ(form->fullscreen_mode(), !way.windowed_after) << way.what;
+        const lcd::Element& panel = form->elements().element(ElementId::btn_game_menu_background);
+        EXPECT_EQ(QSize(panel.width, panel.height), QSize(36, 32)) << way.what;
+        EXPECT_EQ(panel.visible, !way.windowed_after) << way.what;
+    }
+}
+
+TEST_F(GameMenuTest, GapsAndGreyedEntriesDoNothingAndKeysStillWorkTheUnit) {
+    store.write_integer("HiScore1", 300);
+    click({10, 10});
+    click(row(4));
+    click(row(2));
+    EXPECT_TRUE(form->game_menu_open());
+    EXPECT_TRUE(links.opened.isEmpty());
+
+    QTest::keyClick(form.get(), Qt::Key_3); // TIME leaves the start-up display
+    EXPECT_EQ(form->unit().game_mode, core::mode_time_1);
+    EXPECT_TRUE(form->game_menu_open());
+}
+
+} // namespace
