@@ -1,5 +1,7 @@
 #include "shell/game_menu.h"
 
+#include "shell/dialog_widgets.h"
+
 #include <QFont>
 #include <QPainter>
 
@@ -50,9 +52,7 @@ std::optional<int> GameMenu::release(QPoint point) const {
 
 void GameMenu::paint(QPainter& p) const {
     if (!is_open()) return;
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(16);
-    p.setFont(font);
+    p.setFont(dialog_font(16));
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
         const QRect r = row(static_cast<int>(i));
