@@ -1,9 +1,10 @@
 #pragma once
 // What the dialog tests share: one application object for the whole test program, synthetic key presses
 // and clicks delivered the way the window system would deliver them, and a desktop that records the
-// links it is asked to open.
+// links it is asked to open and the error boxes it is asked to show.
 
 #include "shell/desktop_links.h"
+#include "shell/messages.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -45,6 +46,13 @@ class RecordingLinks : public shell::DesktopLinks {
   public:
     void open(const QUrl& url) override { opened.push_back(url); }
     std::vector<QUrl> opened;
+};
+
+// The error boxes a test would have seen, in order.
+class RecordingMessages : public shell::Messages {
+  public:
+    void error(const QString& text) override { errors << text; }
+    QStringList errors;
 };
 
 } // namespace dialog_test

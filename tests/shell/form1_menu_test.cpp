@@ -2,6 +2,7 @@
 
 #include "shell/form1.h"
 
+#include "dialog_test_support.h"
 #include "program_folder.h"
 
 #include <QTest>
@@ -11,18 +12,6 @@
 namespace {
 
 using lcd::ElementId;
-
-class MessageRecorder : public shell::Messages {
-  public:
-    void error(const QString& text) override { errors << text; }
-    QStringList errors;
-};
-
-class LinkRecorder : public shell::DesktopLinks {
-  public:
-    void open(const QUrl& url) override { opened << url.fileName(); }
-    QStringList opened;
-};
 
 // The main window with its end request recorded instead of ending the test run.
 class Form : public shell::TForm1 {
@@ -47,10 +36,17 @@ class MenuTest : public testing::Test {
         return form;
     }
 
+    QStringList opened_files() const {
+        QStringList names;
+        for (const QUrl& url : links.opened)
+            names << url.fileName();
+        return names;
+    }
+
     ProgramFolder folder;
-    MessageRecorder messages;
+    dialog_test::RecordingMessages messages;
     shell::SettingsStore store;
-    LinkRecorder links;
+    dialog_test::RecordingLinks links;
     QStringList shown;
 };
 
@@ -62,7 +58,7 @@ TEST_F(MenuTest, ShortcutKeysRunTheirCommandsWithoutTheMenu) {
     QTest::keyClick(form.get(), Qt::Key_F4);
     QTest::keyClick(form.get(), Qt::Key_F1, Qt::ShiftModifier);
     EXPECT_EQ(shown, (QStringList{"about", "manual"})) << "F3 is disabled; Shift+F1 is no shortcut";
-    EXPECT_EQ(links.opened, QStringList{"Readme.txt"});
+    EXPECT_EQ(opened_files(), QStringList{"Readme.txt"});
 
     QTest::keyClick(form.get(), Qt::Key_F12);
     EXPECT_TRUE(form->fullscreen_mode());
@@ -97,7 +93,7 @@ TEST_F(MenuTest, ItemsAsDesigned) {
 
     form->menu_item("pm_6_config").command();
     form->menu_item("pm_7_keys").command();
-    EXPECT_EQ(links.opened, QStringList{"Config.ini"});
+    EXPECT_EQ(opened_files(), QStringList{"Config.ini"});
     EXPECT_EQ(shown, QStringList{"keys"});
     EXPECT_FALSE(form->isEnabled()) << "the key settings dialog disables the main window";
 }
@@ -219,7 +215,7 @@ TEST_F(GameMenuTest, GapsAndGreyedEntriesDoNothingAndKeysStillWorkTheUnit) {
     click(row(4));
     click(row(2));
     EXPECT_TRUE(form->game_menu_open());
-    EXPECT_TRUE(links.opened.isEmpty());
+    EXPECT_TRUE(links.opened.empty());
 
     QTest::keyClick(form.get(), Qt::Key_3); // TIME leaves the start-up display
     EXPECT_EQ(form->unit().game_mode, core::mode_time_1);

@@ -1,5 +1,6 @@
 #include "shell/form1.h"
 
+#include "dialog_test_support.h"
 #include "program_folder.h"
 
 #include <QMouseEvent>
@@ -12,27 +13,15 @@ namespace {
 
 using lcd::ElementId;
 
-class MessageRecorder : public shell::Messages {
-  public:
-    void error(const QString& text) override { errors << text; }
-    QStringList errors;
-};
-
-class LinkRecorder : public shell::DesktopLinks {
-  public:
-    void open(const QUrl& url) override { opened << url; }
-    QList<QUrl> opened;
-};
-
 class Form1Test : public testing::Test {
   protected:
     explicit Form1Test(bool fullscreen = false) : store(folder.settings_file(), messages) {
         store.write_boolean("FullscreenMode", fullscreen);
     }
     ProgramFolder folder;
-    MessageRecorder messages;
+    dialog_test::RecordingMessages messages;
     shell::SettingsStore store;
-    LinkRecorder links;
+    dialog_test::RecordingLinks links;
 };
 
 QImage grabbed(QWidget& widget) {
@@ -121,11 +110,11 @@ TEST(SkinRenderer, WritesWhatTheWindowShows) {
 
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(program_dir.toStdString());
-    MessageRecorder messages;
+    dialog_test::RecordingMessages messages;
     QTemporaryDir home;
     shell::SettingsStore store(home.filePath("s.conf"), messages);
     store.write_boolean("FullscreenMode", false);
-    LinkRecorder links;
+    dialog_test::RecordingLinks links;
     shell::TForm1 form(program_dir.toStdString(), messages, store, links);
     ASSERT_TRUE(form.Gfx_Init_Skin(1));
     form.elements().Vid_Show_All(true);

@@ -1,5 +1,7 @@
 #include "shell/settings_store.h"
 
+#include "dialog_test_support.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -19,12 +21,6 @@
 
 namespace {
 
-class MessageRecorder : public shell::Messages {
-  public:
-    void error(const QString& text) override { errors << text; }
-    QStringList errors;
-};
-
 class SettingsStoreTest : public testing::Test {
   protected:
     QString conf() const { return folder.filePath("Velmora/KorvelQ50.conf"); }
@@ -42,7 +38,7 @@ class SettingsStoreTest : public testing::Test {
     }
 
     QTemporaryDir folder;
-    MessageRecorder messages;
+    dialog_test::RecordingMessages messages;
 };
 
 TEST_F(SettingsStoreTest, FirstRunReadsDefaultsAndCreatesTheFileOnFirstWrite) {
@@ -159,7 +155,7 @@ TEST_F(SettingsStoreTest, FullDiskLeavesTheFileAsItWas) {
         SCOPED_TRACE(c.name);
         const QString path = folder.filePath(QString::fromUtf8(c.name) + "/KorvelQ50.conf");
         write_raw(path, c.before);
-        MessageRecorder told;
+        dialog_test::RecordingMessages told;
         shell::SettingsStore store(path, told);
 
         // A file size limit makes every write fail as a full disk does, even for root.
@@ -227,7 +223,7 @@ TEST_F(SettingsStoreTest, TwoProgramsKeepEachOthersValues) {
     const pid_t child = fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
-        MessageRecorder child_messages;
+        dialog_test::RecordingMessages child_messages;
         shell::SettingsStore second(conf(), child_messages);
         second.write_integer("HiScore2", 20);
         _exit(child_messages.errors.isEmpty() ? 0 : 1);
@@ -251,7 +247,7 @@ bool writes_without_stalling(const QString& path, const char* name, int value) {
     const pid_t child = fork();
     if (child == 0) {
         alarm(10);
-        MessageRecorder child_messages;
+        dialog_test::RecordingMessages child_messages;
         shell::SettingsStore store(path, child_messages);
         store.write_integer(name, value);
         _exit(child_messages.errors.isEmpty() ? 0 : 1);
@@ -299,7 +295,7 @@ TEST_F(SettingsStoreTest, ProgramKilledWhileWritingLeavesAWholeFileAndDelaysNoWr
         const pid_t writer = fork();
         ASSERT_NE(writer, -1);
         if (writer == 0) {
-            MessageRecorder child_messages;
+            dialog_test::RecordingMessages child_messages;
             shell::SettingsStore store(conf(), child_messages);
             for (int i = 0;; ++i)
                 store.write_integer("HiScore2", i);
@@ -339,7 +335,7 @@ TEST_F(SettingsStoreTest, FilesThatAreNoSettingsFileAreNeitherReadNorReplaced) {
         QDir().mkpath(QFileInfo(path).path());
         c.make(path);
         const QFileInfo before(path);
-        MessageRecorder told;
+        dialog_test::RecordingMessages told;
         shell::SettingsStore store(path, told);
         EXPECT_EQ(store.read_integer("HiScore1", 0), 0);
         store.write_integer("HiScore1", 600);
