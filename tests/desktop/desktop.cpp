@@ -53,12 +53,14 @@ QString Desktop::stored() const {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-QString Desktop::start() {
+QString Desktop::start(const QStringList& environment) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home.path());
     env.insert("XDG_CONFIG_HOME", home.filePath("config"));
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("SDL_AUDIODRIVER", "dummy");
+    for (const QString& setting : environment)
+        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(program_dir());
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);

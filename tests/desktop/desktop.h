@@ -38,8 +38,9 @@ class Desktop : public testing::Test {
     // Writes the settings file the program will find, one "Name=value" per line.
     void store(const QStringList& values);
     QString stored() const;
-    // Starts the program from its folder and waits until its window shows; the window's X id.
-    QString start();
+    // Starts the program from its folder, with extra "NAME=value" environment, and waits until its window
+    // shows; the window's X id.
+    QString start(const QStringList& environment = {});
     // The program's visible window whose title starts with `title`, once it shows.
     QString window_titled(const QString& title, int timeout_ms = 5000);
     QRect geometry(const QString& window) const;
@@ -53,7 +54,9 @@ class Desktop : public testing::Test {
     static bool wait_until(const std::function<bool()>& done, int timeout_ms = 5000);
     // Waits while the test's own windows go on handling events (Xvfb has no compositor: the underlay must
     // repaint what a closed menu or dialog uncovers).
-    static void pause(int ms) { wait_until([] { return false; }, ms); }
+    static void pause(int ms) {
+        wait_until([] { return false; }, ms);
+    }
 
     const QColor underlay_colour{0, 160, 0};
     std::unique_ptr<Underlay> underlay;

@@ -44,6 +44,33 @@ TEST_F(Desktop, ShapedWindowIsPlacedAtTheTopCentredAndLetsThePointerThroughItsSe
     EXPECT_EQ(underlay->presses.size(), 1u) << "the unit's own pixels take the press";
 }
 
+// On a scaled screen the window, its pictures and its shape grow together: every pixel of the unit
+// becomes a block of screen pixels, and the see-through ones show what lies below.
+TEST_F(Desktop, ScaledWindowKeepsItsShapeOnTheDrawnUnit) {
+    store({"FullscreenMode=0", "Skin=1", "SoundMode=2", "SplashScreen=0"});
+    const QString window = start({"QT_SCALE_FACTOR=2"});
+    ASSERT_FALSE(window.isEmpty());
+    const QImage image = all_lit(false);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect placed = geometry(window);
+    EXPECT_EQ(placed.size(), image.size() * 2);
+    EXPECT_EQ(placed.topLeft(), QPoint((screen.width() - placed.width()) / 2, 0));
+
+    const QImage shot = screenshot();
+    shot.save(shot_path("scaled.png"));
+    int differing = 0;
+    const int rows = std::min(image.height(), (screen.height() - placed.top()) / 2);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb f = image.pixel(x, y);
+            const QRgb want = qAlpha(f) == 0 ? underlay_colour.rgb() : f;
+            for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+                differing +=
+                    (shot.pixel(placed.topLeft() + QPoint(2 * x, 2 * y) + d) & RGB_MASK) != (want & RGB_MASK);
+        }
+    EXPECT_EQ(differing, 0) << "see " << shot_path("scaled.png").toStdString();
+}
+
 TEST_F(Desktop, FullScreenCoversTheScreenWithTheSkinsLayout) {
     store({"FullscreenMode=1", "Skin=1", "SoundMode=2", "SplashScreen=0"});
     const QString window = start();
