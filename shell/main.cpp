@@ -10,6 +10,7 @@
 #include "shell/splash_form.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTimer>
 
 #include <cstdlib>
@@ -21,6 +22,14 @@ void prefer_x11() {
     const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
     const bool x11 = std::getenv("DISPLAY") != nullptr;
     if (wayland && x11 && std::getenv("QT_QPA_PLATFORM") == nullptr) qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+// The taskbar's and the window list's picture of every window, in the sizes the generator makes.
+QIcon program_icon(const std::filesystem::path& program_dir) {
+    QIcon icon;
+    for (const char* name : {"zendrathon_16.png", "zendrathon_32.png", "zendrathon_48.png", "zendrathon.png"})
+        icon.addFile(QString::fromStdString((program_dir / "Graphics" / "Icon" / name).string()));
+    return icon;
 }
 
 } // namespace
@@ -35,6 +44,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     const std::filesystem::path program_dir = QApplication::applicationDirPath().toStdString();
+    QApplication::setWindowIcon(program_icon(program_dir));
     shell::QtMessages messages;
     shell::SystemDesktopLinks links;
     shell::SettingsStore settings_store(messages);
