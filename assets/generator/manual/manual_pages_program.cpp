@@ -1,8 +1,8 @@
 // The pages about the simulator: starting it, keys, key settings, the menu, full-screen and windowed
 // display, the manual viewer and the About box.
 
-#include "manual_pages.h"
-#include "splash_art.h"
+#include "manual/manual_pages.h"
+#include "splash/splash_art.h"
 
 #include <QLinearGradient>
 

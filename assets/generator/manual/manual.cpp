@@ -4,7 +4,7 @@
 //   Graphics/Manual/1.bmp .. Graphics/Manual/24.bmp
 
 #include "maker.h"
-#include "manual_pages.h"
+#include "manual/manual_pages.h"
 
 #include <QImage>
 

@@ -10,11 +10,11 @@
 //   Graphics/Icon/zendrathon.png      256 x 256 application icon
 //   Graphics/Icon/zendrathon_48.png, zendrathon_32.png, zendrathon_16.png
 
-#include "splash_art.h"
+#include "splash/splash_art.h"
 
 #include "maker.h"
-#include "manual_art.h"
-#include "manual_style.h"
+#include "manual/manual_art.h"
+#include "manual/manual_style.h"
 
 #include <QImage>
 #include <QLinearGradient>

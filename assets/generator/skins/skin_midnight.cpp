@@ -1,11 +1,11 @@
 // The first shipped skin: the KORVEL Zendrathon as designed, a tall midnight-blue unit with a
 // champagne faceplate, laid out exactly on the designed positions, in a shaped window.
 
-#include "skin_art.h"
-#include "skin_case.h"
-#include "skin_print.h"
-#include "skin_units.h"
-#include "skin_writer.h"
+#include "skins/skin_art.h"
+#include "skins/skin_case.h"
+#include "skins/skin_print.h"
+#include "skins/skin_units.h"
+#include "skins/skin_writer.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

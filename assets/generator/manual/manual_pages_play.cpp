@@ -1,6 +1,6 @@
 // The pages about playing: starting a game, the two games, scoring, the jig, misses, high scores.
 
-#include "manual_pages.h"
+#include "manual/manual_pages.h"
 
 #include <algorithm>
 

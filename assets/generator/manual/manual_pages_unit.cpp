@@ -1,6 +1,6 @@
 // Cover, contents and the pages about the unit itself: its buttons, its screen and the watch.
 
-#include "manual_pages.h"
+#include "manual/manual_pages.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

@@ -1,4 +1,4 @@
-#include "skin_print.h"
+#include "skins/skin_print.h"
 
 #include <QFont>
 #include <QFontDatabase>

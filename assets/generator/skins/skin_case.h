@@ -3,7 +3,7 @@
 // their recesses, the glass laid over a screen, and file names for the elements' pictures.
 
 #include "lcd/element_id.h"
-#include "skin_print.h"
+#include "skins/skin_print.h"
 
 #include <QImage>
 #include <QPainter>

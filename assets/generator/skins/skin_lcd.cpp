@@ -1,6 +1,6 @@
 // Turning the segment art into element pictures for one skin's screen.
 
-#include "skin_art.h"
+#include "skins/skin_art.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #pragma once
 // The 24 pages of the manual, one drawing function each, and the table of contents they share.
 
-#include "manual_art.h"
-#include "manual_style.h"
+#include "manual/manual_art.h"
+#include "manual/manual_style.h"
 
 #include <QPainter>
 #include <QPointF>

@@ -1,9 +1,9 @@
 // Helpers for painting the units' cases and the pictures around the screen.
 
-#include "skin_case.h"
+#include "skins/skin_case.h"
 
-#include "skin_art.h"
-#include "skin_print.h"
+#include "skins/skin_art.h"
+#include "skins/skin_print.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 // Troubleshooting and the back cover.
 
-#include "manual_pages.h"
+#include "manual/manual_pages.h"
 
 #include <QLinearGradient>
 

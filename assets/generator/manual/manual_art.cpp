@@ -1,6 +1,6 @@
-#include "manual_art.h"
+#include "manual/manual_art.h"
 
-#include "manual_style.h"
+#include "manual/manual_style.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>

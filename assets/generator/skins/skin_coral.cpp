@@ -2,11 +2,11 @@
 // segments that cast a faint shadow on the reflector, ivory buttons beside the screen, and in full-screen
 // mode a dusk-sky backdrop with the game's logo.
 
-#include "skin_art.h"
-#include "skin_case.h"
-#include "skin_print.h"
-#include "skin_units.h"
-#include "skin_writer.h"
+#include "skins/skin_art.h"
+#include "skins/skin_case.h"
+#include "skins/skin_print.h"
+#include "skins/skin_units.h"
+#include "skins/skin_writer.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

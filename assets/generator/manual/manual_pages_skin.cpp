@@ -1,7 +1,7 @@
 // The pages for skin makers: Config.ini, the skin file, element sections and picture rules, and the
 // numbered list of the 104 elements.
 
-#include "manual_pages.h"
+#include "manual/manual_pages.h"
 
 #include <QFontMetricsF>
 

@@ -1,6 +1,6 @@
-#include "skin_writer.h"
+#include "skins/skin_writer.h"
 
-#include "skin_art.h"
+#include "skins/skin_art.h"
 
 #include "lcd/stacking.h"
 

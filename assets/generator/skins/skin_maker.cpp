@@ -1,7 +1,7 @@
 // Writes the two shipped skins into the program folder.
 
 #include "maker.h"
-#include "skin_units.h"
+#include "skins/skin_units.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // marks. Words and symbols are pixel patterns, so they stay sharp at the screen's own size; digits and
 // the cracked-egg marks are shapes.
 
-#include "skin_art.h"
+#include "skins/skin_art.h"
 
 #include <QPainterPath>
 #include <QTransform>

@@ -1,4 +1,4 @@
-#include "manual_style.h"
+#include "manual/manual_style.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 // The designed layout of every skin-described element. The first shipped skin uses it as it stands;
 // the second one scales the screen part of it.
 
-#include "skin_art.h"
+#include "skins/skin_art.h"
 
 #include <array>
 

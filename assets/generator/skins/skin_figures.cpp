@@ -2,7 +2,7 @@
 // the three chutes, the sparkle of a catch and the cracked egg of a miss, and Zendra the sky juggler on
 // her cloud at the top. All shapes are in designed-layout pixels.
 
-#include "skin_art.h"
+#include "skins/skin_art.h"
 
 #include <QPainterPath>
 #include <QTransform>
