@@ -6,6 +6,7 @@ packages=(
     build-essential cmake pkg-config
     qt6-base-dev libsdl2-mixer-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    desktop-file-utils
     fonts-dejavu-core fonts-liberation2
     xvfb xauth xdotool x11-utils
 )

@@ -7,6 +7,7 @@
 #include "shell/form1.h"
 #include "shell/manual_form.h"
 #include "shell/qt_messages.h"
+#include "shell/skin_check_command.h"
 #include "shell/splash_form.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ QIcon program_icon(const std::filesystem::path& program_dir) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto status = shell::run_skin_check_command(argc, argv)) return *status;
     prefer_x11();
     QApplication app(argc, argv);
     QApplication::setOrganizationName("Velmora");

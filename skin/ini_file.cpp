@@ -148,13 +148,16 @@ IniFile IniFile::parse(std::string_view text) {
                 trim(line.substr(1, close == std::string_view::npos ? line.npos : close - 1));
             auto [it, inserted] = file.sections_.try_emplace(folded(name));
             current = inserted ? &it->second : nullptr;
+            if (inserted) file.written_.push_back({std::string(name), {}});
             continue;
         }
         if (current == nullptr) continue;
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos) continue;
+        const std::string_view key = trim(line.substr(0, equals));
         const std::string_view value = unquoted(trim(line.substr(equals + 1)));
-        current->try_emplace(folded(trim(line.substr(0, equals))), value.substr(0, max_value_length));
+        if (current->try_emplace(folded(key), value.substr(0, max_value_length)).second)
+            file.written_.back().keys.emplace_back(key);
     }
     return file;
 }

@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace skin {
 
@@ -62,9 +63,18 @@ class IniFile {
     // The default when the key is absent or its value is not an integer (see parse_integer).
     int read_integer(std::string_view section, std::string_view key, int default_value) const;
 
+    // The sections and keys a reader can find, with their names as written, in file order: what a skin's
+    // author is told about when the program reads none of them.
+    struct WrittenSection {
+        std::string name;
+        std::vector<std::string> keys;
+    };
+    const std::vector<WrittenSection>& written() const { return written_; }
+
   private:
     using Section = std::unordered_map<std::string, std::string>;
     std::unordered_map<std::string, Section> sections_;
+    std::vector<WrittenSection> written_;
 };
 
 } // namespace skin

@@ -61,4 +61,13 @@ std::filesystem::path resolve_path(const std::filesystem::path& base, std::strin
     return result;
 }
 
+bool matches_only_ignoring_case(const std::filesystem::path& base, std::string_view relative) {
+    std::filesystem::path written = base;
+    for (const std::string_view part : components(relative))
+        written /= std::filesystem::path(std::string(part));
+    const std::filesystem::path found = resolve_path(base, relative);
+    std::error_code error;
+    return found != written && std::filesystem::exists(found, error);
+}
+
 } // namespace skin

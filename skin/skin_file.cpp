@@ -2,8 +2,42 @@
 
 #include "skin/paths.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace skin {
 namespace {
+
+// The names read_skin_file asks for; a key added there belongs here too, or the skin check calls it unknown.
+struct KnownSection {
+    std::string_view name;
+    std::vector<std::string_view> keys;
+};
+const std::vector<std::string_view> image_keys = {"Filename", "Height", "Left", "Top", "Width"};
+const KnownSection known_sections[] = {
+    {"Common", {"GameHeight", "GameWidth"}},
+    {"Fullscreen",
+     {"BackdropFile", "BackdropStretch", "BgColor", "GameOffsetX", "GameOffsetY", "LogoFile",
+      "LogoPosition"}},
+    {"Shaped", {"TranspColor"}},
+};
+
+bool same_name(std::string_view a, std::string_view b) {
+    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::ranges::equal(a, b, [&](char x, char y) { return fold(x) == fold(y); });
+}
+
+bool is_image_section(std::string_view section) {
+    for (std::size_t n = 1; n <= lcd::skin_element_count; ++n)
+        if (same_name(section, "Image" + std::to_string(n))) return true;
+    return false;
+}
+
+const KnownSection* known_section(std::string_view section) {
+    const auto it = std::ranges::find_if(known_sections,
+                                         [&](const KnownSection& s) { return same_name(s.name, section); });
+    return it == std::end(known_sections) ? nullptr : &*it;
+}
 
 ColourSetting read_colour(const IniFile& file, std::string_view section, std::string_view key,
                           std::string_view default_text) {
@@ -52,6 +86,19 @@ SkinFile read_skin_file(const IniFile& file) {
         image.width = file.read_integer(section, "Width", 0);
     }
     return skin;
+}
+
+bool reads_section(std::string_view section) {
+    return is_image_section(section) || known_section(section) != nullptr;
+}
+
+bool reads_key(std::string_view section, std::string_view key) {
+    const auto named = [&](const std::vector<std::string_view>& keys) {
+        return std::ranges::any_of(keys, [&](std::string_view k) { return same_name(k, key); });
+    };
+    if (is_image_section(section)) return named(image_keys);
+    const KnownSection* known = known_section(section);
+    return known != nullptr && named(known->keys);
 }
 
 std::optional<SkinFile> load_skin_file(const std::filesystem::path& file) {

@@ -63,6 +63,10 @@ struct SkinFile {
 };
 
 SkinFile read_skin_file(const IniFile& file);
+// Whether read_skin_file reads the section, or the key in it (names without regard to case). "Image1" to
+// "Image104" are read; "Image01" and "Image105" are not.
+bool reads_section(std::string_view section);
+bool reads_key(std::string_view section, std::string_view key);
 // Nothing when the file is missing or unreadable.
 std::optional<SkinFile> load_skin_file(const std::filesystem::path& file);
 

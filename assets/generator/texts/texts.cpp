@@ -111,7 +111,7 @@ FILES OF THE PROGRAM FOLDER
   Graphics/Manual/      the manual, pages 1.bmp to 24.bmp
   Graphics/Splash/      the pictures of the splash screen
   Graphics/About/       the picture of the About box
-  Graphics/Icon/        the program's icon in four sizes
+  Graphics/Icon/        the program's icon in eight sizes
   Sound/                Start.wav, Got.wav, Miss.wav, Move.wav and
                         Gameover.wav
 

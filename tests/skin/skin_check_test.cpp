@@ -1,0 +1,221 @@
+// The skin check on a small program folder with one skin, spoiled one way per case, and on the shipped
+// program folder, through the library and through `zendrathon --check-skin`.
+
+#include "skin/skin_check.h"
+
+#include "temp_folder.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using skin::Problem;
+
+std::filesystem::path shipped_program_dir() {
+    const char* dir = std::getenv("ZENDRATHON_PROGRAM_DIR");
+    return dir ? std::filesystem::path(dir) : std::filesystem::path();
+}
+
+// A clean skin: a 100 by 80 unit whose first element is a picture of the whole unit, and every other
+// element a 10 by 10 square in its top-left corner without a picture. Each case changes one part.
+struct Fixture {
+    std::string config_skin =
+        "Path=Skins\\Test\\\nName=Test\nSkinFile=Skin.ini\nSkinPreviewImg=preview.png\n";
+    std::string common = "GameWidth=100\nGameHeight=80\n";
+    std::string fullscreen = "BgColor=$00102030\n";
+    std::string shaped = "TranspColor=$00ff00ff\n";
+    std::string image1 = "Filename=unit.png\nLeft=0\nTop=0\nWidth=100\nHeight=80\n";
+    int image_n = 34; // the section `image_n_text` replaces: by default a digit picture's
+    std::string image_n_text = "Filename=nil\nLeft=0\nTop=0\nWidth=10\nHeight=10\n";
+    std::string extra;
+
+    void write(const TempFolder& folder) const {
+        folder.write("Config.ini", "[Common]\nSkins=1\n[Skin1]\n" + config_skin);
+        std::string ini = "[Common]\n" + common + "[Fullscreen]\n" + fullscreen + "[Shaped]\n" + shaped;
+        ini += "[Image1]\n" + image1;
+        for (int n = 2; n <= 104; ++n) {
+            if (n == image_n)
+                ini += image_n_text.empty() ? "" : "[Image" + std::to_string(n) + "]\n" + image_n_text;
+            else
+                ini += "[Image" + std::to_string(n) + "]\nFilename=nil\nLeft=0\nTop=0\nWidth=10\nHeight=10\n";
+        }
+        folder.write("Skins/Test/Skin.ini", ini + extra);
+        const auto picture = [&](const char* name) {
+            QImage image(4, 4, QImage::Format_ARGB32);
+            image.fill(Qt::red);
+            image.save(QString::fromStdString((folder.path() / "Skins/Test" / name).string()));
+        };
+        picture("unit.png");
+        picture("preview.png");
+        folder.write("Skins/Test/broken.png", "not a picture");
+    }
+};
+
+using Expected = std::vector<std::pair<Problem, std::string>>;
+
+Expected found(const skin::CheckReport& report) {
+    Expected out;
+    for (const auto& f : report.config)
+        out.emplace_back(f.problem, f.where);
+    for (const auto& s : report.skins)
+        for (const auto& f : s.findings)
+            out.emplace_back(f.problem, f.where);
+    return out;
+}
+
+TEST(SkinCheck, ListsEachThingTheProgramWouldFixOrFillIn) {
+    struct Case {
+        const char* what;
+        void (*spoil)(Fixture&);
+        Expected expected;
+    };
+    const Case cases[] = {
+        {"a clean skin", [](Fixture&) {}, {}},
+        {"a missing picture",
+         [](Fixture& f) { f.image1 = "Filename=gone.png\nWidth=100\nHeight=80\n"; },
+         {{Problem::missing_picture, "[Image1] Filename"}}},
+        {"a picture that does not decode",
+         [](Fixture& f) { f.image1 = "Filename=broken.png\nWidth=100\nHeight=80\n"; },
+         {{Problem::undecodable_picture, "[Image1] Filename"}}},
+        {"a picture found only by ignoring case",
+         [](Fixture& f) { f.image1 = "Filename=UNIT.png\nWidth=100\nHeight=80\n"; },
+         {{Problem::case_only_match, "[Image1] Filename"}}},
+        {"a missing logo",
+         [](Fixture& f) { f.fullscreen += "LogoFile=logo.png\n"; },
+         {{Problem::missing_picture, "[Fullscreen] LogoFile"}}},
+        {"a missing backdrop",
+         [](Fixture& f) { f.fullscreen += "BackdropFile=Backdrop.jpg\n"; },
+         {{Problem::missing_picture, "[Fullscreen] BackdropFile"}}},
+        {"an invalid background colour",
+         [](Fixture& f) { f.fullscreen = "BgColor=blue\n"; },
+         {{Problem::invalid_colour, "[Fullscreen] BgColor"}}},
+        {"an empty see-through colour",
+         [](Fixture& f) { f.shaped = "TranspColor=\n"; },
+         {{Problem::invalid_colour, "[Shaped] TranspColor"}}},
+        {"a width that is no integer",
+         [](Fixture& f) { f.common = "GameWidth=1oo\nGameHeight=80\n"; },
+         {{Problem::invalid_number, "[Common] GameWidth"}}},
+        {"a width beyond the largest unit",
+         [](Fixture& f) { f.common = "GameWidth=99999\nGameHeight=80\n"; },
+         {{Problem::invalid_number, "[Common] GameWidth"}}},
+        {"an element past the right edge",
+         [](Fixture& f) { f.image1 = "Filename=unit.png\nLeft=1\nWidth=100\nHeight=80\n"; },
+         {{Problem::outside_unit, "[Image1]"}}},
+        {"an element above the top",
+         [](Fixture& f) { f.image1 = "Filename=unit.png\nTop=-1\nWidth=1\nHeight=1\n"; },
+         {{Problem::outside_unit, "[Image1]"}}},
+        {"a left so large that adding the width overflows",
+         [](Fixture& f) { f.image1 = "Left=2147483647\nWidth=10\nHeight=10\n"; },
+         {{Problem::outside_unit, "[Image1]"}}},
+        {"a digit picture far outside, which is never shown there",
+         [](Fixture& f) { f.image_n_text = "Filename=nil\nLeft=500\nTop=500\nWidth=10\nHeight=10\n"; },
+         {}},
+        {"a missing element section",
+         [](Fixture& f) {
+             f.image_n = 50;
+             f.image_n_text.clear();
+         },
+         {{Problem::missing_section, "[Image50]"}}},
+        {"a misspelt key",
+         [](Fixture& f) { f.image1 += "Filenme=unit.png\n"; },
+         {{Problem::unknown_name, "[Image1] Filenme"}}},
+        {"known names in another case", [](Fixture& f) { f.common = "gamewidth=100\nGAMEHEIGHT=80\n"; }, {}},
+        {"sections the reader never asks for",
+         [](Fixture& f) { f.extra = "[Image105]\n[Image01]\nA=1\n[Notes]\n"; },
+         {{Problem::unknown_name, "[Image105]"},
+          {Problem::unknown_name, "[Image01]"},
+          {Problem::unknown_name, "[Notes]"}}},
+        {"a skin folder found only by ignoring case",
+         [](Fixture& f) {
+             f.config_skin = "Path=skins\\TEST\\\nSkinFile=Skin.ini\nSkinPreviewImg=preview.png\n";
+         },
+         {{Problem::case_only_match, "Config.ini [Skin1] Path"}}},
+        {"a missing preview",
+         [](Fixture& f) {
+             f.config_skin = "Path=Skins\\Test\\\nSkinFile=Skin.ini\nSkinPreviewImg=none.png\n";
+         },
+         {{Problem::missing_picture, "Config.ini [Skin1] SkinPreviewImg"}}},
+        {"a missing skin file",
+         [](Fixture& f) {
+             f.config_skin = "Path=Skins\\Test\\\nSkinFile=Nope.ini\nSkinPreviewImg=preview.png\n";
+         },
+         {{Problem::missing_file, "Skins\\Test\\Nope.ini"}}},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        Fixture fixture;
+        c.spoil(fixture);
+        fixture.write(folder);
+        const auto report = skin::check_skins(folder.path());
+        EXPECT_EQ(found(report), c.expected) << c.what << "\n" << skin::describe(report);
+        EXPECT_EQ(report.clean(), c.expected.empty()) << c.what;
+    }
+}
+
+TEST(SkinCheck, WithoutConfigIniThereIsNothingElseToCheck) {
+    TempFolder folder;
+    const auto report = skin::check_skins(folder.path());
+    EXPECT_EQ(found(report), (Expected{{Problem::missing_file, "Config.ini"}}));
+    EXPECT_NE(skin::describe(report).find("Please reinstall the game"), std::string::npos);
+}
+
+TEST(SkinCheck, TheShippedSkinsAreClean) {
+    ASSERT_FALSE(shipped_program_dir().empty()) << "ZENDRATHON_PROGRAM_DIR is not set";
+    const auto report = skin::check_skins(shipped_program_dir());
+    EXPECT_EQ(report.skins.size(), 2u);
+    EXPECT_TRUE(report.clean()) << skin::describe(report);
+}
+
+// The command as an author runs it: the program checks its own folder, before and without any window.
+struct CommandRun {
+    int status;
+    std::string output;
+};
+
+CommandRun run(const std::filesystem::path& program, const std::string& arguments) {
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY '" + program.string() + "' " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return {-1, "cannot start " + command};
+    std::string output;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+        output += buffer;
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST(SkinCheckCommand, ExitStatusSaysWhetherAnythingIsToFix) {
+    const auto shipped = shipped_program_dir() / "zendrathon";
+    ASSERT_TRUE(std::filesystem::exists(shipped));
+    const CommandRun clean = run(shipped, "--check-skin");
+    EXPECT_EQ(clean.status, 0) << clean.output;
+    EXPECT_NE(clean.output.find("Nothing to fix."), std::string::npos) << clean.output;
+
+    // The program checks the folder it is in, so a copy of it goes beside the spoilt skin.
+    TempFolder folder;
+    Fixture fixture;
+    fixture.fullscreen = "BgColor=blue\n";
+    fixture.write(folder);
+    std::filesystem::copy_file(shipped, folder.path() / "zendrathon");
+    const CommandRun spoilt = run(folder.path() / "zendrathon", "--check-skin");
+    EXPECT_EQ(spoilt.status, 1) << spoilt.output;
+    EXPECT_NE(spoilt.output.find("[Fullscreen] BgColor: 'blue' is not a colour"), std::string::npos)
+        << spoilt.output;
+
+    const CommandRun wrong = run(shipped, "--check-skin extra");
+    EXPECT_EQ(wrong.status, 2) << wrong.output;
+    EXPECT_NE(wrong.output.find("usage:"), std::string::npos) << wrong.output;
+}
+
+} // namespace
