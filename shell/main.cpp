@@ -8,6 +8,7 @@
 #include "shell/manual_form.h"
 #include "shell/qt_messages.h"
 #include "shell/splash_form.h"
+#include "shell/trace.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -28,6 +29,7 @@ void prefer_x11() {
 int main(int argc, char** argv) {
     prefer_x11();
     QApplication app(argc, argv);
+    shell::trace::start();
     QApplication::setOrganizationName("Velmora");
     QApplication::setApplicationName("KorvelQ50");
     // The program ends on its own requests (Exit, Escape, an installation failure) or when the main window
