@@ -9,6 +9,7 @@
 #include "shell/qt_messages.h"
 #include "shell/skin_check_command.h"
 #include "shell/splash_form.h"
+#include "shell/trace.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     if (const auto status = shell::run_skin_check_command(argc, argv)) return *status;
     prefer_x11();
     QApplication app(argc, argv);
+    shell::trace::start();
     QApplication::setOrganizationName("Velmora");
     QApplication::setApplicationName("KorvelQ50");
     // The program ends on its own requests (Exit, Escape, an installation failure) or when the main window

@@ -56,9 +56,9 @@ void TManualForm::FormCreate(const std::filesystem::path& program_dir) {
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect screen_rect = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    auto pages = skin::Gfx_Init_Manual(program_dir, screen_rect.width(), screen_rect.height());
-    manual_pages_ = std::move(pages.manual_pages);
-    const int w = pages.client_width, h = pages.client_height;
+    settings_ = skin::read_manual_settings(program_dir);
+    const int w = skin::manual_side(settings_.manual_width, screen_rect.width());
+    const int h = skin::manual_side(settings_.manual_height, screen_rect.height());
     setFixedSize(w, h);
 
     // The page shows at its own size from the corner and is clipped by the window's edges.
@@ -79,6 +79,7 @@ void TManualForm::FormShow() {
     // Keys released while the window was hidden never reached it: nothing is held at an opening.
     elements_.btn_left_up.visible = elements_.btn_right_up.visible = elements_.btn_close_up.visible = true;
     pressed_ = Press::none;
+    if (!manual_pages_.front()) manual_pages_ = skin::load_manual_pages(settings_.manual_dir);
     Vid_Show_Page();
 }
 

@@ -5,6 +5,7 @@
 // included, is painted by the window itself from its element records.
 
 #include "lcd/element.h"
+#include "skin/config_file.h"
 #include "skin/manual_pages.h"
 
 #include <QWidget>
@@ -25,8 +26,9 @@ struct ManualElements {
 
 class TManualForm : public QWidget {
   public:
-    // Loads the pages named by Config.ini in `program_dir` (relative page folders against the current
-    // folder), sizes and centres the window; it stays hidden until shown.
+    // Sizes and centres the window as Config.ini in `program_dir` says; it stays hidden until shown. The
+    // pages are decoded at the first showing (relative page folders against the current folder): most runs
+    // never open the manual, and its pages are the largest pictures the program has.
     explicit TManualForm(const std::filesystem::path& program_dir, QWidget* parent = nullptr);
 
     // The page shown, 1 to 24; kept while the window is hidden, so each opening shows the page last seen.
@@ -62,6 +64,7 @@ class TManualForm : public QWidget {
     void FormShow();
     Press press_at(QPoint point) const;
 
+    skin::ManualSettings settings_;
     std::array<lcd::Picture, skin::manual_page_count> manual_pages_;
     ManualElements elements_;
     // What the left button went down on; its release goes there wherever the pointer is by then.

@@ -1,5 +1,8 @@
 #include "shell/scheduler_driver.h"
 
+#include "shell/tick_trace.h"
+#include "shell/trace.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -29,6 +32,7 @@ void SchedulerDriver::rearm() {
 }
 
 void SchedulerDriver::wake() {
+    if (trace::on()) trace_due_ticks(scheduler_, now());
     catch_up();
     if (after_ticks_) after_ticks_();
     rearm();

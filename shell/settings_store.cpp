@@ -124,6 +124,12 @@ void SettingsStore::write_integer(std::string_view name, int value) {
     const QString text = QString::number(value);
     written_[k] = text;
     if (!file_readable_) return;
+    // Values just read are written back (the key bindings at every start); rewriting a file that already
+    // says so would cost a lock, a rewrite and a rename each time.
+    if (check_readable()) {
+        const QSettings settings(file_path_, QSettings::NativeFormat);
+        if (settings.status() == QSettings::NoError && settings.value(k) == text) return;
+    }
     const SettingsWriteLock lock(file_path_);
     if (!check_readable()) return;
     QSettings settings(file_path_, QSettings::NativeFormat);

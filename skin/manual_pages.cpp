@@ -32,11 +32,16 @@ ManualPages Gfx_Init_Manual(const std::filesystem::path& program_dir, int screen
     ManualPages pages;
     pages.client_height = manual_side(settings.manual_height, screen_height);
     pages.client_width = manual_side(settings.manual_width, screen_width);
+    pages.manual_pages = load_manual_pages(settings.manual_dir);
+    return pages;
+}
+
+std::array<lcd::Picture, manual_page_count> load_manual_pages(const std::string& manual_dir) {
     // A folder written from the root stays there; any other is taken against the current folder.
-    const std::filesystem::path base = settings.manual_dir.starts_with('/') ? "/" : "";
+    const std::filesystem::path base = manual_dir.starts_with('/') ? "/" : "";
+    std::array<lcd::Picture, manual_page_count> pages;
     for (int n = 1; n <= manual_page_count; ++n)
-        pages.manual_pages[n - 1] =
-            page_picture(resolve_path(base, settings.manual_dir + std::to_string(n) + ".bmp"));
+        pages[n - 1] = page_picture(resolve_path(base, manual_dir + std::to_string(n) + ".bmp"));
     return pages;
 }
 

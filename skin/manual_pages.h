@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
 
 namespace skin {
 
@@ -24,10 +25,12 @@ struct ManualPages {
 // more than the screen's side (unless the screen is smaller than that minimum).
 int manual_side(int configured, int screen_side);
 
-// Reads section Manual of Config.ini in `program_dir`, then the pages "<ManualDir><n>.bmp" for n = 1..24,
-// taken relative to the current folder and found without regard to case. A missing page gets the
-// placeholder; one that exists but cannot be decoded gets the placeholder and a warning line on standard
-// error naming the file.
+// The pages "<manual_dir><n>.bmp" for n = 1..24, taken relative to the current folder and found without
+// regard to case. A missing page gets the placeholder; one that exists but cannot be decoded gets the
+// placeholder and a warning line on standard error naming the file.
+std::array<lcd::Picture, manual_page_count> load_manual_pages(const std::string& manual_dir);
+
+// Reads section Manual of Config.ini in `program_dir`, then the pages (load_manual_pages).
 ManualPages Gfx_Init_Manual(const std::filesystem::path& program_dir, int screen_width, int screen_height);
 
 } // namespace skin

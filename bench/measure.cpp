@@ -1,0 +1,287 @@
+// The simulator measured against a floor (bench_floor: one bare frameless Qt window of the same size,
+// repainting at the same rate), side by side in one run, on a real X display (bench/measure.sh starts
+// Xvfb). Prints one Markdown table of medians over several runs; run 0 of the start-ups only warms the file
+// cache and is left out.
+//
+// How each figure is taken:
+// - Start-up: from just before the process is started to the end of its window's first paint, as the
+//   program's timing trace records it (ZENDRATHON_TRACE; the floor writes the same trace).
+// - Processor time: utime + stime from /proc/<pid>/stat over the measured span, as a share of one core.
+//   The time of day shows for the whole span without input; a game of GAME A runs under scripted keys
+//   (Left and Right in turn every half second, GAME A again whenever a game has ended). The X server's own
+//   work is not counted, for either program.
+// - Memory: VmHWM from /proc/<pid>/status at the end of the game. The decoded pictures are those the skin
+//   gives the main window's elements, decoded by the same loader, each shared picture counted once.
+// - Timer fidelity: for each two successive game ticks in the trace, the real time between the wake-ups
+//   less the time between their due moments (the interval on a steady beat).
+// - Input latency: a key press sent with xdotool (XTest) is stamped by the X server on its monotonic clock
+//   in ms, and the program's trace records that stamp and when the first paint after the press was handed
+//   to the X server on the same clock: the difference is the latency (at most 1 ms long from the stamp's
+//   whole milliseconds).
+//
+// Usage: bench_measure --program-dir DIR --floor PATH [--seconds N] [--runs N]
+
+#include "launched.h"
+#include "trace_log.h"
+
+#include "shell/game_menu_picture.h"
+#include "skin/config_file.h"
+#include "skin/picture.h"
+#include "skin/skin_loader.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ranges>
+#include <set>
+
+namespace {
+
+using bench::Launched;
+using bench::median;
+using bench::percentile;
+
+struct Options {
+    QString program_dir;
+    QString floor;
+    int seconds = 60;
+    int runs = 3;
+
+    QString simulator() const { return program_dir + "/zendrathon"; }
+};
+
+constexpr const char* unit_title = "Korvel";
+constexpr const char* splash_title = "About this game";
+constexpr const char* floor_title = "Floor";
+// GAME A's first level, the rate the floor repaints at while a game runs.
+constexpr int game_interval_ms = 310;
+
+QStringList unit_settings(bool splash, bool fullscreen) {
+    return {"Skin=1", "SoundMode=2", splash ? "SplashScreen=1" : "SplashScreen=0",
+            fullscreen ? "FullscreenMode=1" : "FullscreenMode=0"};
+}
+
+void sleep_s(double seconds) {
+    QThread::usleep(static_cast<unsigned long>(seconds * 1e6));
+}
+
+void key(const QString& name) {
+    bench::xdotool({"key", name});
+}
+
+void press_game_a() {
+    bench::xdotool({"keydown", "1"});
+    QThread::msleep(100);
+    bench::xdotool({"keyup", "1"});
+}
+
+// The skin's pictures as the main window holds them, and the window size they give.
+struct SkinPictures {
+    double mib = 0;
+    int width = 0, height = 0;
+};
+
+SkinPictures skin_pictures(const QString& program_dir) {
+    const QString here = QDir::currentPath();
+    QDir::setCurrent(program_dir);
+    lcd::Lcd window;
+    window.element(lcd::ElementId::btn_game_menu_background).picture = shell::game_menu_picture();
+    SkinPictures pictures;
+    if (const auto list = skin::read_skin_list(".")) {
+        if (const auto look = skin::Gfx_Init_Skin(window, ".", list->entry(1), false, 1280, 1024).look) {
+            pictures.width = look->client_width;
+            pictures.height = look->client_height;
+        }
+    }
+    std::set<const lcd::PictureData*> counted;
+    for (int i = 0; i < lcd::element_count; ++i) {
+        const lcd::Picture& picture = window.element(static_cast<lcd::ElementId>(i)).picture;
+        if (picture && counted.insert(picture.get()).second)
+            pictures.mib += static_cast<double>(picture->image().sizeInBytes()) / (1 << 20);
+    }
+    QDir::setCurrent(here);
+    return pictures;
+}
+
+double startup_ms(const Options& o, const QString& program, const QStringList& arguments,
+                  const QStringList& settings, const char* title) {
+    Launched launched(program, arguments, settings, o.program_dir);
+    const auto shown = launched.wait_for_paint(title);
+    return shown ? static_cast<double>(*shown - launched.started_ns()) / 1e6 : NAN;
+}
+
+// Share of one core used over `seconds` while `during` runs (it is called about twice a second).
+template <typename During> double cpu_percent(const Launched& launched, double seconds, During during) {
+    const double cpu = launched.cpu_seconds();
+    const std::int64_t from = bench::monotonic_ns();
+    while (bench::monotonic_ns() - from < static_cast<std::int64_t>(seconds * 1e9)) {
+        sleep_s(0.5);
+        during();
+    }
+    const double wall = static_cast<double>(bench::monotonic_ns() - from) / 1e9;
+    return (launched.cpu_seconds() - cpu) / wall * 100;
+}
+
+struct Play {
+    double clock_cpu = 0, game_cpu = 0, peak_mib = 0;
+    std::vector<double> tick_errors, latencies;
+};
+
+// Left and Right in turn, one press each call.
+struct Arrows {
+    int n = 0;
+    void operator()() { key(n++ % 2 ? "Right" : "Left"); }
+};
+
+Play play_simulator(const Options& o) {
+    Play play;
+    Launched unit(o.simulator(), {}, unit_settings(false, false), o.program_dir);
+    if (!unit.wait_for_paint(unit_title) || !unit.focus(unit_title)) return play;
+    key("3"); // TIME: from the start-up display to the time of day
+    sleep_s(1);
+    play.clock_cpu = cpu_percent(unit, o.seconds, [] {});
+    press_game_a();
+    sleep_s(3.5); // the start tune's delay
+    Arrows arrows;
+    play.game_cpu = cpu_percent(unit, o.seconds, [&] {
+        arrows();
+        const bench::Trace trace = unit.trace();
+        const auto ticked = std::ranges::find(trace.ticks | std::views::reverse, std::string("Timer_Game"),
+                                              &bench::Tick::timer);
+        // The game is over (three misses): start the next one.
+        if (ticked != trace.ticks.rend() && bench::monotonic_ns() - ticked->ns > 2'500'000'000)
+            press_game_a();
+    });
+    play.peak_mib = static_cast<double>(unit.peak_rss_kib()) / 1024;
+    const bench::Trace trace = unit.trace();
+    play.tick_errors = bench::interval_errors(trace, "Timer_Game");
+    play.latencies = bench::key_to_paint(trace, unit_title);
+    return play;
+}
+
+Play play_floor(const Options& o, const QStringList& size) {
+    Play play;
+    {
+        Launched clock(o.floor, QStringList{"--interval", "1000"} + size, {}, o.program_dir);
+        if (!clock.wait_for_paint(floor_title)) return play;
+        sleep_s(1);
+        play.clock_cpu = cpu_percent(clock, o.seconds, [] {});
+    }
+    Launched game(o.floor, QStringList{"--interval", QString::number(game_interval_ms)} + size, {},
+                  o.program_dir);
+    if (!game.wait_for_paint(floor_title) || !game.focus(floor_title)) return play;
+    sleep_s(1);
+    play.game_cpu = cpu_percent(game, o.seconds, Arrows{});
+    play.peak_mib = static_cast<double>(game.peak_rss_kib()) / 1024;
+    const bench::Trace trace = game.trace();
+    play.tick_errors = bench::interval_errors(trace, "floor");
+    play.latencies = bench::key_to_paint(trace, floor_title);
+    return play;
+}
+
+template <typename T, typename F> std::vector<double> each(const std::vector<T>& runs, F figure) {
+    std::vector<double> values;
+    for (const T& run : runs)
+        values.push_back(figure(run));
+    return values;
+}
+
+std::vector<double> absolute(std::vector<double> values) {
+    for (double& v : values)
+        v = std::abs(v);
+    return values;
+}
+
+void row(const char* what, const char* target, double simulator, double floor, bool met, int decimals = 1) {
+    std::printf("| %s | %s | %.*f | %.*f | %.2f | %s |\n", what, target, decimals, simulator, decimals, floor,
+                floor > 0 ? simulator / floor : NAN, met ? "met" : "**missed**");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The game menu's picture is drawn with a font, which needs a GUI application.
+    QGuiApplication app(argc, argv);
+    Options o;
+    const QStringList args = QGuiApplication::arguments();
+    for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
+        if (args[i] == "--program-dir") o.program_dir = args[i + 1];
+        if (args[i] == "--floor") o.floor = args[i + 1];
+        if (args[i] == "--seconds") o.seconds = args[i + 1].toInt();
+        if (args[i] == "--runs") o.runs = args[i + 1].toInt();
+    }
+    const SkinPictures pictures = skin_pictures(o.program_dir);
+    const QStringList size{"--size", QString("%1x%2").arg(pictures.width).arg(pictures.height)};
+
+    std::vector<double> splash, lit, lit_floor, full, full_floor;
+    for (int run = 0; run <= o.runs; ++run) {
+        std::fprintf(stderr, "start-up, run %d of %d\n", run, o.runs);
+        const double f = startup_ms(o, o.floor, size, {}, floor_title);
+        const double s = startup_ms(o, o.simulator(), {}, unit_settings(true, false), splash_title);
+        const double l = startup_ms(o, o.simulator(), {}, unit_settings(false, false), unit_title);
+        const double ff = startup_ms(o, o.floor, {"--fullscreen"}, {}, floor_title);
+        const double lf = startup_ms(o, o.simulator(), {}, unit_settings(false, true), unit_title);
+        if (run == 0) continue;
+        lit_floor.push_back(f);
+        splash.push_back(s);
+        lit.push_back(l);
+        full_floor.push_back(ff);
+        full.push_back(lf);
+    }
+    std::vector<Play> simulator_runs, floor_runs;
+    for (int run = 1; run <= o.runs; ++run) {
+        std::fprintf(stderr, "play, run %d of %d (%d s each of the time of day and a game, twice)\n", run,
+                     o.runs, o.seconds);
+        simulator_runs.push_back(play_simulator(o));
+        floor_runs.push_back(play_floor(o, size));
+    }
+    std::vector<double> ticks, ticks_floor, latency, latency_floor;
+    for (const Play& p : simulator_runs) {
+        ticks.insert(ticks.end(), p.tick_errors.begin(), p.tick_errors.end());
+        latency.insert(latency.end(), p.latencies.begin(), p.latencies.end());
+    }
+    for (const Play& p : floor_runs) {
+        ticks_floor.insert(ticks_floor.end(), p.tick_errors.begin(), p.tick_errors.end());
+        latency_floor.insert(latency_floor.end(), p.latencies.begin(), p.latencies.end());
+    }
+    ticks = absolute(ticks);
+    ticks_floor = absolute(ticks_floor);
+
+    const double floor_lit = median(lit_floor), floor_full = median(full_floor);
+    const double game = median(each(simulator_runs, [](const Play& p) { return p.game_cpu; }));
+    const double game_floor = median(each(floor_runs, [](const Play& p) { return p.game_cpu; }));
+    const double clock = median(each(simulator_runs, [](const Play& p) { return p.clock_cpu; }));
+    const double clock_floor = median(each(floor_runs, [](const Play& p) { return p.clock_cpu; }));
+    const double peak = median(each(simulator_runs, [](const Play& p) { return p.peak_mib; }));
+    const double peak_floor = median(each(floor_runs, [](const Play& p) { return p.peak_mib; }));
+
+    std::printf("Medians of %d runs; %d s of the time of day and %d s of a game per run; %zu game ticks and "
+                "%zu key presses in all.\n\n",
+                o.runs, o.seconds, o.seconds, ticks.size(), latency.size());
+    std::printf("| measurement | target | simulator | floor | ratio | |\n|---|---|---|---|---|---|\n");
+    row("start-up to the splash screen, ms", "<= 1.3 x floor", median(splash), floor_lit,
+        median(splash) <= 1.3 * floor_lit);
+    row("start-up to the lit unit, splash off, ms", "<= 1.3 x floor", median(lit), floor_lit,
+        median(lit) <= 1.3 * floor_lit);
+    row("start-up to the lit unit, full screen, ms", "<= 1.3 x floor", median(full), floor_full,
+        median(full) <= 1.3 * floor_full);
+    row("CPU, game under keys (floor at 310 ms), % of a core", "<= 0.5 % and <= 1.5 x floor", game,
+        game_floor, game <= 0.5 && game <= 1.5 * game_floor, 2);
+    row("CPU, time of day (floor at 1 s), % of a core", "<= 0.5 %", clock, clock_floor, clock <= 0.5, 2);
+    row("peak resident size, MiB", "(reported)", peak, peak_floor, true);
+    std::printf("| decoded skin pictures, MiB | (reported) | %.1f (%.0f %% of peak) | | | |\n", pictures.mib,
+                peak > 0 ? pictures.mib / peak * 100 : 0);
+    row("game tick interval error, median, ms", "<= 0.5", median(ticks), median(ticks_floor),
+        median(ticks) <= 0.5, 2);
+    row("game tick interval error, 99th percentile, ms", "<= 2", percentile(ticks, 99),
+        percentile(ticks_floor, 99), percentile(ticks, 99) <= 2, 2);
+    row("key press to repaint, median, ms", "<= 16", median(latency), median(latency_floor),
+        median(latency) <= 16);
+    row("key press to repaint, 99th percentile, ms", "<= 16", percentile(latency, 99),
+        percentile(latency_floor, 99), percentile(latency, 99) <= 16);
+    return 0;
+}

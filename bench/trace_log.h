@@ -1,0 +1,61 @@
+#pragma once
+// Reading the timing trace that the simulator and the floor write (shell/trace.h has the line format), and
+// the figures taken from it.
+
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bench {
+
+struct Tick {
+    std::int64_t ns = 0;
+    std::string timer;
+    int interval_ms = 0;
+    std::int64_t due_ms = 0;
+};
+
+struct KeyPress {
+    std::int64_t ns = 0;
+    std::int64_t x_time_ms = 0;
+    int key = 0;
+};
+
+struct Paint {
+    std::int64_t ns = 0;
+    std::string window;
+};
+
+struct Trace {
+    std::vector<Tick> ticks;
+    std::vector<KeyPress> keys;
+    std::vector<Paint> paints;
+    // Lines of no known kind or with missing fields (a line still being written when read is one).
+    int unread_lines = 0;
+};
+
+Trace read_trace(std::istream& in);
+
+// The end of the first paint of a window whose title starts with `title`.
+std::optional<std::int64_t> first_paint(const Trace& trace, std::string_view title);
+
+// For each two successive ticks of `timer`: the real time between them less the time between their due
+// moments, in ms. On a steady beat the due moments are one interval apart; when the program restarted the
+// timer in between they are as far apart as it asked, so every pair is judged against what was intended.
+std::vector<double> interval_errors(const Trace& trace, std::string_view timer);
+
+// For each key press: from the X server's time of the press to the end of the first paint of a window
+// titled `title` that began after the program received it, in ms. A press with no paint within a second
+// counts as unanswered and is left out.
+std::vector<double> key_to_paint(const Trace& trace, std::string_view title);
+
+// The p-th percentile (0 to 100) by linear interpolation between the closest ranks; 0 for no values.
+double percentile(std::vector<double> values, double p);
+inline double median(std::vector<double> values) {
+    return percentile(std::move(values), 50);
+}
+
+} // namespace bench

@@ -1,0 +1,87 @@
+#include "shell/trace.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+namespace shell::trace {
+namespace {
+
+std::FILE* file = nullptr;
+
+std::int64_t monotonic_ns() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
+}
+
+// Sees every event before its receiver does. A paint is recorded once the event that caused it has been
+// handled completely, since the window's picture goes to the display after its widgets have painted.
+class Watcher : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) key(static_cast<QKeyEvent*>(event));
+        if (event->type() == QEvent::Paint && receiver->isWidgetType())
+            painted(static_cast<QWidget*>(receiver)->window());
+        return false;
+    }
+
+  private:
+    void key(const QKeyEvent* event) {
+        // A press travels from the window to the focused widget and up its parents: one line per press.
+        if (event->isAutoRepeat() || event->timestamp() == last_key_time_) return;
+        last_key_time_ = event->timestamp();
+        std::fprintf(file, "%lld key %llu %d\n", static_cast<long long>(monotonic_ns()),
+                     static_cast<unsigned long long>(event->timestamp()), event->key());
+    }
+
+    void painted(QWidget* window) {
+        for (const QPointer<QWidget>& w : pending_)
+            if (w == window) return;
+        pending_.emplace_back(window);
+        QMetaObject::invokeMethod(
+            this,
+            [this, w = QPointer<QWidget>(window)] {
+                std::erase(pending_, w);
+                if (!w) return;
+                std::fprintf(file, "%lld paint %s\n", static_cast<long long>(monotonic_ns()),
+                             qUtf8Printable(w->windowTitle()));
+            },
+            Qt::QueuedConnection);
+    }
+
+    quint64 last_key_time_ = 0;
+    std::vector<QPointer<QWidget>> pending_;
+};
+
+} // namespace
+
+void start() {
+    const QByteArray name = qgetenv("ZENDRATHON_TRACE");
+    if (name.isEmpty() || file) return;
+    file = std::fopen(name.constData(), "w");
+    if (!file) return;
+    // Whole lines, so a reader polling the file while the program runs never sees half of one.
+    std::setvbuf(file, nullptr, _IOLBF, 1024);
+    qApp->installEventFilter(new Watcher(qApp));
+}
+
+bool on() {
+    return file != nullptr;
+}
+
+void tick(std::string_view timer, int interval_ms, std::int64_t due_ms) {
+    if (!file) return;
+    std::fprintf(file, "%lld tick %.*s %d %lld\n", static_cast<long long>(monotonic_ns()),
+                 static_cast<int>(timer.size()), timer.data(), interval_ms, static_cast<long long>(due_ms));
+}
+
+} // namespace shell::trace

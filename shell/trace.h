@@ -1,0 +1,22 @@
+#pragma once
+// A timing trace for the benchmarks, written only when ZENDRATHON_TRACE names a file. One line per event:
+//   <monotonic ns> tick <timer> <interval ms> <due ms>   a timer fired that was due at <due ms>
+//   <monotonic ns> key <X time ms> <Qt key>             a key press reached the program
+//   <monotonic ns> paint <window title>                 a window's repaint has been handed to the display
+// The monotonic clock is CLOCK_MONOTONIC, which the X server also stamps its events with (in ms), so a key's
+// X time and the paint that shows it can be compared. Unset, every call costs one test of a flag.
+
+#include <QString>
+
+#include <cstdint>
+#include <string_view>
+
+namespace shell::trace {
+
+// Opens the trace file and starts watching the application's key presses and paints; call once, after the
+// application object is made.
+void start();
+bool on();
+void tick(std::string_view timer, int interval_ms, std::int64_t due_ms);
+
+} // namespace shell::trace
