@@ -370,8 +370,8 @@ TEST_F(SettingsStoreTest, ProgramsKilledWhileWritingLeaveAWholeFileAndLoseNoSave
         if (two || round % 2 == 1)
             writers.push_back(std::make_unique<Writer>(conf(), "HiScore2", folder.filePath("log2")));
 
-        // Kills land while the loops run: after a first saved value, a little later each round. The file is
-        // read meanwhile, as another copy of the program would.
+        // Kills land while the loops run: at a random moment after a first saved value. The file is read
+        // meanwhile, as another copy of the program would read it.
         QDeadlineTimer deadline(10000);
         while (writers.front()->last_saved() == 0 && !deadline.hasExpired()) {
             const QByteArray seen = read_raw(conf());
