@@ -23,12 +23,13 @@ using lcd::ElementId;
 } // namespace
 
 TForm1::TForm1(std::filesystem::path program_dir, Messages& messages, SettingsStore& settings_store,
-               DesktopLinks& links)
+               DesktopLinks& links, SchedulerDriver::Clock clock)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), program_dir_(std::move(program_dir)),
       messages_(messages), settings_store_(settings_store), links_(links),
       sound_(settings_store_, [this](std::string_view text) { messages_.error(QString::fromUtf8(text)); }),
-      unit_(lcd_, clock_, random_, sound_, settings_store_), driver_(unit_.timers(), [this] { refresh(); }),
-      unit_buttons_(unit_), buttons_(*this), key_router_(bindings_, buttons_), pointer_router_(buttons_) {
+      unit_(lcd_, clock_, random_, sound_, settings_store_),
+      driver_(unit_.timers(), std::move(clock), [this] { refresh(); }), unit_buttons_(unit_), buttons_(*this),
+      key_router_(bindings_, buttons_), pointer_router_(buttons_) {
     FormCreate();
 }
 

@@ -41,9 +41,10 @@ class TForm1 : public QWidget, public UnitWindow {
         std::function<void()> show_keys;
     };
 
-    // Runs the window's creation steps; `program_dir` holds Config.ini and the skin files.
+    // Runs the window's creation steps; `program_dir` holds Config.ini and the skin files. The unit's timers
+    // run on the monotonic clock unless a test passes a clock of its own.
     TForm1(std::filesystem::path program_dir, Messages& messages, SettingsStore& settings_store,
-           DesktopLinks& links);
+           DesktopLinks& links, SchedulerDriver::Clock clock = {});
     ~TForm1() override;
 
     void set_dialogs(Dialogs dialogs) { dialogs_ = std::move(dialogs); }

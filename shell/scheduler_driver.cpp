@@ -4,13 +4,26 @@
 #include "shell/trace.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 namespace shell {
 
-SchedulerDriver::SchedulerDriver(core::Scheduler& scheduler, std::function<void()> after_ticks)
-    : scheduler_(scheduler), after_ticks_(std::move(after_ticks)) {
-    clock_.start();
+namespace {
+
+SchedulerDriver::Clock monotonic_clock() {
+    return [start = std::chrono::steady_clock::now()] {
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        return static_cast<std::int64_t>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+    };
+}
+
+} // namespace
+
+SchedulerDriver::SchedulerDriver(core::Scheduler& scheduler, Clock clock, std::function<void()> after_ticks)
+    : scheduler_(scheduler), after_ticks_(std::move(after_ticks)),
+      clock_(clock ? std::move(clock) : monotonic_clock()) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] { wake(); });

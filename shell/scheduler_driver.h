@@ -4,7 +4,6 @@
 
 #include "core/scheduler.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -15,11 +14,14 @@ namespace shell {
 
 class SchedulerDriver : public QObject {
   public:
-    // `after_ticks` runs after every wake-up that fired a tick (the window repaints what changed).
-    SchedulerDriver(core::Scheduler& scheduler, std::function<void()> after_ticks);
+    // Milliseconds on a clock that never goes back.
+    using Clock = std::function<std::int64_t()>;
 
-    // Milliseconds on the monotonic clock since the driver started.
-    std::int64_t now() const { return clock_.elapsed(); }
+    // An empty clock is the monotonic clock, counted from the driver's start; tests pass one of their own.
+    // `after_ticks` runs after every wake-up that fired a tick (the window repaints what changed).
+    SchedulerDriver(core::Scheduler& scheduler, Clock clock, std::function<void()> after_ticks);
+
+    std::int64_t now() const { return clock_(); }
     // Brings the scheduler to the present, so a button action or a start counts from now.
     void catch_up();
     // Arms the timer for the next due tick; call after anything that may have changed a timer.
@@ -30,7 +32,7 @@ class SchedulerDriver : public QObject {
 
     core::Scheduler& scheduler_;
     std::function<void()> after_ticks_;
-    QElapsedTimer clock_;
+    Clock clock_;
     QTimer timer_;
 };
 

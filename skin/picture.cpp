@@ -1,5 +1,6 @@
 #include "skin/picture.h"
 
+#include "skin/picture_end.h"
 #include "skin/whole_file.h"
 
 #include <QBuffer>
@@ -62,6 +63,9 @@ PictureLoad load_picture(const std::filesystem::path& file, bool transparent) {
     // place of a picture gives the placeholder instead of a stall.
     const WholeFile read = read_whole_file(file, max_picture_file_size);
     if (!read) return {nullptr, "cannot read picture " + file.string() + ": " + read.error};
+    if ((format == Format::bmp && bmp_cut_short(read.bytes)) ||
+        (format == Format::jpeg && jpeg_cut_short(read.bytes)))
+        return {nullptr, "cannot read picture " + file.string() + ": its data ends early"};
     QByteArray bytes = QByteArray::fromRawData(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);

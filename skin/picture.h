@@ -36,8 +36,8 @@ struct PictureLoad {
 };
 
 // `transparent`: the element draws a BMP without its bottom-left pixel's colour. The extensions BMP, PNG,
-// JPG and JPEG (in any letter case) are known; any other, a missing file or one that does not decode as
-// the format its extension names, gives an error.
+// JPG and JPEG (in any letter case) are known; any other, a missing file, one that does not decode as the
+// format its extension names or one whose data ends before its header says, gives an error.
 PictureLoad load_picture(const std::filesystem::path& file, bool transparent);
 
 // Stands in for a picture file that is missing: a 10 by 10 red square with a one-pixel black border.

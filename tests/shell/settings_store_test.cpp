@@ -3,16 +3,24 @@
 #include "dialog_test_support.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -286,28 +294,105 @@ TEST_F(SettingsStoreTest, LeftoverLockFilesDelayNoWriteAndLoseNoValue) {
     EXPECT_TRUE(messages.errors.isEmpty());
 }
 
-// However a writer dies, the file it leaves is the old one or the new one, and the next write neither
-// waits nor loses a value.
-TEST_F(SettingsStoreTest, ProgramKilledWhileWritingLeavesAWholeFileAndDelaysNoWrite) {
-    write_raw(conf(), "[General]\nKey1=7\n");
-    for (int round = 0; round < 12; ++round) {
-        SCOPED_TRACE(round);
-        const pid_t writer = fork();
-        ASSERT_NE(writer, -1);
-        if (writer == 0) {
-            dialog_test::RecordingMessages child_messages;
-            shell::SettingsStore store(conf(), child_messages);
-            for (int i = 0;; ++i)
-                store.write_integer("HiScore2", i);
-        }
-        usleep(static_cast<useconds_t>(2000 + round * 1500));
-        kill(writer, SIGKILL);
-        waitpid(writer, nullptr, 0);
+// A complete settings file, as QSettings writes one: the section line, then one whole value per line.
+bool complete(const QByteArray& text) {
+    static const QRegularExpression value_line(QStringLiteral("^[A-Za-z0-9]+=-?[0-9]+$"));
+    if (!text.startsWith("[General]\n") || !text.endsWith('\n')) return false;
+    const QList<QByteArray> lines = text.chopped(1).split('\n');
+    return std::all_of(lines.begin() + 1, lines.end(), [](const QByteArray& line) {
+        return value_line.match(QString::fromLatin1(line)).hasMatch();
+    });
+}
 
-        ASSERT_TRUE(writes_without_stalling(conf(), "HiScore1", round));
-        shell::SettingsStore reader(conf(), messages);
-        EXPECT_EQ(reader.read_integer("Key1", 0), 7);
-        EXPECT_EQ(reader.read_integer("HiScore1", -1), round);
+// The value the file holds for `name`, or 0.
+int value_in(const QByteArray& text, const QByteArray& name) {
+    for (const QByteArray& line : text.split('\n'))
+        if (line.startsWith(name + '=')) return line.mid(name.size() + 1).toInt();
+    return 0;
+}
+
+// Another program writing one value in a loop (settings_writer), killed by the test.
+class Writer {
+  public:
+    Writer(const QString& conf, const char* name, const QString& log) : name_(name), log_(log) {
+        QFile::remove(log);
+        // Everything the child needs is made before the fork: it may only call exec.
+        const QByteArray file = QFile::encodeName(conf), log_file = QFile::encodeName(log);
+        pid_ = fork();
+        if (pid_ == 0) {
+            execl(SETTINGS_WRITER, SETTINGS_WRITER, file.constData(), name, log_file.constData(), nullptr);
+            _exit(127);
+        }
+    }
+    ~Writer() { kill_it(); }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    const QByteArray& name() const { return name_; }
+    // The last value the writer saw saved; 0 before its first write returned.
+    int last_saved() const {
+        QFile file(log_);
+        if (!file.open(QIODevice::ReadOnly)) return 0;
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        return lines.size() < 2 ? 0 : lines[lines.size() - 2].toInt();
+    }
+    // False if it had ended by itself (it ends only when a write failed).
+    bool kill_it() {
+        if (pid_ <= 0) return false;
+        kill(pid_, SIGKILL);
+        int status = 0;
+        waitpid(std::exchange(pid_, -1), &status, 0);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
+  private:
+    QByteArray name_;
+    QString log_;
+    pid_t pid_ = -1;
+};
+
+// Writers killed at random moments, often two at once, some of them while the other holds the lock: the
+// file is always whole, no saved value is lost, and no leftover of theirs delays the next write.
+TEST_F(SettingsStoreTest, ProgramsKilledWhileWritingLeaveAWholeFileAndLoseNoSavedValue) {
+    write_raw(conf(), "[General]\nKey1=7\n");
+    std::mt19937 random(14);
+    std::map<QByteArray, int> before; // each name's value when the round began
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<std::unique_ptr<Writer>> writers;
+        const bool two = round % 3 != 0;
+        if (two || round % 2 == 0)
+            writers.push_back(std::make_unique<Writer>(conf(), "HiScore1", folder.filePath("log1")));
+        if (two || round % 2 == 1)
+            writers.push_back(std::make_unique<Writer>(conf(), "HiScore2", folder.filePath("log2")));
+
+        // Kills land while the loops run: at a random moment after a first saved value. The file is read
+        // meanwhile, as another copy of the program would read it.
+        QDeadlineTimer deadline(10000);
+        while (writers.front()->last_saved() == 0 && !deadline.hasExpired()) {
+            const QByteArray seen = read_raw(conf());
+            ASSERT_TRUE(complete(seen)) << seen.constData();
+        }
+        usleep(static_cast<useconds_t>(random() % 20000));
+        for (const auto& writer : writers)
+            ASSERT_TRUE(writer->kill_it()) << writer->name().constData() << " stopped by itself";
+
+        const QByteArray left = read_raw(conf());
+        ASSERT_TRUE(complete(left)) << left.constData();
+        EXPECT_EQ(value_in(left, "Key1"), 7);
+        for (const auto& writer : writers) {
+            // The write in flight at the kill may have been saved before it was logged.
+            const int saved = writer->last_saved(), found = value_in(left, writer->name());
+            if (saved == 0)
+                EXPECT_TRUE(found == before[writer->name()] || found == 1) << writer->name().constData();
+            else
+                EXPECT_TRUE(found == saved || found == saved + 1)
+                    << writer->name().constData() << " saved " << saved << ", the file holds " << found;
+            before[writer->name()] = found;
+        }
+
+        ASSERT_TRUE(writes_without_stalling(conf(), "Key2", round));
+        EXPECT_EQ(value_in(read_raw(conf()), "Key2"), round);
     }
     EXPECT_TRUE(messages.errors.isEmpty());
 }

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 namespace {
 
 // A 4 by 2 picture: the bottom row is the ground colour (blue) apart from one red pixel; the top row
@@ -89,6 +93,44 @@ TEST(Picture, UnusableFilesGiveAnError) {
         const auto load = skin::load_picture(c.file, true);
         EXPECT_FALSE(load) << c.name;
         EXPECT_FALSE(load.error.empty()) << c.name;
+    }
+}
+
+std::string read_all(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The decoders make up what a cut-off BMP or JPEG lacks and report success; the picture must still count
+// as damaged. Bytes after the end of the data are harmless.
+TEST(Picture, PicturesCutShortGiveAnErrorAndTrailingBytesDoNot) {
+    TempFolder folder;
+    QImage photo(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x * 6, y * 8, (x * y) % 256));
+    const struct {
+        const char* name;
+        QImage image;
+        const char* format;
+    } pictures[] = {
+        {"a.bmp", photo, "BMP"},
+        {"b.bmp", photo.convertToFormat(QImage::Format_Indexed8), "BMP"},
+        {"c.bmp", photo.convertToFormat(QImage::Format_Mono), "BMP"},
+        {"d.jpg", photo, "JPG"},
+    };
+    for (const auto& p : pictures) {
+        SCOPED_TRACE(p.name);
+        const std::string whole = read_all(save(folder, p.name, p.image, p.format));
+        for (const double kept : {0.5, 0.9}) {
+            const auto cut = folder.write(std::string("cut_") + p.name,
+                                          whole.substr(0, static_cast<std::size_t>(whole.size() * kept)));
+            EXPECT_FALSE(skin::load_picture(cut, false)) << "kept " << kept;
+        }
+        const auto cut = folder.write(std::string("last_byte_") + p.name, whole.substr(0, whole.size() - 1));
+        EXPECT_FALSE(skin::load_picture(cut, false)) << "one byte short";
+        const auto padded = folder.write(std::string("padded_") + p.name, whole + std::string(100, '\0'));
+        EXPECT_TRUE(skin::load_picture(padded, false));
     }
 }
 
