@@ -1,5 +1,7 @@
 #include "desktop.h"
 
+#include "expected_frames.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -117,6 +119,27 @@ QRect Desktop::geometry(const QString& window) const {
 
 QImage Desktop::screenshot() const {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+int Desktop::until_shown(const std::function<int(const QImage&)>& differing, const QString& name,
+                         int timeout_ms) const {
+    QImage shot;
+    int count = 0;
+    wait_until(
+        [&] {
+            shot = screenshot();
+            count = differing(shot);
+            return count == 0;
+        },
+        timeout_ms);
+    shot.save(shot_path(name));
+    return count;
+}
+
+int Desktop::until_frame_shown(const QImage& frame, QPoint at, const QString& name, int timeout_ms) const {
+    return until_shown(
+        [&](const QImage& shot) { return differing_pixels(shot, frame, at, underlay_colour.rgb()); }, name,
+        timeout_ms);
 }
 
 QString Desktop::shot_path(const QString& name) {

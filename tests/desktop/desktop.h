@@ -47,6 +47,13 @@ class Desktop : public testing::Test {
     // Gives a window the keyboard (Xvfb has no window manager to do it) and types keys on it.
     static void keys(const QString& window, const QStringList& keys);
     QImage screenshot() const;
+    // Screenshots until `differing` counts no pixel, or the time is up: the count of the last one (0 when the
+    // screen came to show what was wanted). A machine under load may take a while to paint. The last
+    // screenshot is kept as shot_path(name).
+    int until_shown(const std::function<int(const QImage&)>& differing, const QString& name,
+                    int timeout_ms = 5000) const;
+    // The same for a frame of the main window at `at`, whose see-through pixels show the underlay.
+    int until_frame_shown(const QImage& frame, QPoint at, const QString& name, int timeout_ms = 5000) const;
     // Where a check keeps a screenshot for whoever looks into a failure: the system's temporary folder.
     static QString shot_path(const QString& name);
     static QString xdotool(const QStringList& arguments);

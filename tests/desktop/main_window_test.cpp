@@ -9,7 +9,6 @@
 namespace {
 
 using desktop::Desktop;
-using desktop::differing_pixels;
 
 QImage all_lit(bool fullscreen) {
     return desktop::expected_frame(fullscreen, [](core::Unit&) {});
@@ -24,9 +23,7 @@ TEST_F(Desktop, ShapedWindowIsPlacedAtTheTopCentredAndLetsThePointerThroughItsSe
     const QRect placed((screen.width() - image.width()) / 2, 0, image.width(), image.height());
     EXPECT_EQ(geometry(window), placed);
 
-    const QImage shot = screenshot();
-    shot.save(shot_path("windowed.png"));
-    EXPECT_EQ(differing_pixels(shot, image, placed.topLeft(), underlay_colour.rgb()), 0)
+    EXPECT_EQ(until_frame_shown(image, placed.topLeft(), "windowed.png"), 0)
         << "see " << shot_path("windowed.png").toStdString();
 
     // The top-left corner of the unit is rounded: see-through there, drawn in the middle.
@@ -56,19 +53,20 @@ TEST_F(Desktop, ScaledWindowKeepsItsShapeOnTheDrawnUnit) {
     EXPECT_EQ(placed.size(), image.size() * 2);
     EXPECT_EQ(placed.topLeft(), QPoint((screen.width() - placed.width()) / 2, 0));
 
-    const QImage shot = screenshot();
-    shot.save(shot_path("scaled.png"));
-    int differing = 0;
     const int rows = std::min(image.height(), (screen.height() - placed.top()) / 2);
-    for (int y = 0; y < rows; ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb f = image.pixel(x, y);
-            const QRgb want = qAlpha(f) == 0 ? underlay_colour.rgb() : f;
-            for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
-                differing +=
-                    (shot.pixel(placed.topLeft() + QPoint(2 * x, 2 * y) + d) & RGB_MASK) != (want & RGB_MASK);
-        }
-    EXPECT_EQ(differing, 0) << "see " << shot_path("scaled.png").toStdString();
+    const auto differing = [&](const QImage& shot) {
+        int count = 0;
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb f = image.pixel(x, y);
+                const QRgb want = qAlpha(f) == 0 ? underlay_colour.rgb() : f;
+                for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+                    count += (shot.pixel(placed.topLeft() + QPoint(2 * x, 2 * y) + d) & RGB_MASK) !=
+                             (want & RGB_MASK);
+            }
+        return count;
+    };
+    EXPECT_EQ(until_shown(differing, "scaled.png"), 0) << "see " << shot_path("scaled.png").toStdString();
 }
 
 TEST_F(Desktop, FullScreenCoversTheScreenWithTheSkinsLayout) {
@@ -77,9 +75,7 @@ TEST_F(Desktop, FullScreenCoversTheScreenWithTheSkinsLayout) {
     ASSERT_FALSE(window.isEmpty());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(geometry(window), screen);
-    const QImage shot = screenshot();
-    shot.save(shot_path("fullscreen.png"));
-    EXPECT_EQ(differing_pixels(shot, all_lit(true), QPoint(0, 0), underlay_colour.rgb()), 0)
+    EXPECT_EQ(until_frame_shown(all_lit(true), QPoint(0, 0), "fullscreen.png"), 0)
         << "see " << shot_path("fullscreen.png").toStdString();
 }
 

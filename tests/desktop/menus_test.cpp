@@ -21,8 +21,14 @@ TEST_F(Desktop, KeySettingsFromTheMenuBindGameAToAnotherKey) {
 
     // A right click on the unit's picture opens the context menu; "Key settings" is its fifth enabled item.
     const QPoint body = placed.topLeft() + QPoint(placed.width() / 2, 100);
+    const auto shown_windows = [&] {
+        return xdotool({"search", "--onlyvisible", "--pid", QString::number(program.processId())})
+            .split('\n', Qt::SkipEmptyParts)
+            .size();
+    };
+    const auto before = shown_windows();
     xdotool({"mousemove", QString::number(body.x()), QString::number(body.y()), "click", "3"});
-    pause(300);
+    ASSERT_TRUE(wait_until([&] { return shown_windows() > before; })) << "the menu opens";
     xdotool({"key", "Down", "Down", "Down", "Down", "Down", "Return"});
     const QString dialog = window_titled("Key settings");
     ASSERT_FALSE(dialog.isEmpty());
@@ -32,18 +38,15 @@ TEST_F(Desktop, KeySettingsFromTheMenuBindGameAToAnotherKey) {
     EXPECT_TRUE(stored().contains("Key1=11")) << stored().toStdString();
 
     keys(unit, {"a"}); // leaves the start-up display
-    xdotool({"keydown", "a"});
-    pause(300);
-    const QImage ready = screenshot();
-    xdotool({"keyup", "a"});
     const QImage want = expected_frame(false, [](core::Unit& u) {
         u.Inp_game_a_down();
         u.Inp_game_a_up();
         u.Inp_game_a_down();
     });
-    ready.save(shot_path("ready.png"));
-    EXPECT_EQ(differing_pixels(ready, want, placed.topLeft(), underlay_colour.rgb()), 0)
+    xdotool({"keydown", "a"});
+    EXPECT_EQ(until_frame_shown(want, placed.topLeft(), "ready.png"), 0)
         << "see " << shot_path("ready.png").toStdString();
+    xdotool({"keyup", "a"});
 }
 
 TEST_F(Desktop, F12SwitchesToFullScreenAndBackAndF4OpensTheManual) {
@@ -63,27 +66,23 @@ TEST_F(Desktop, F12SwitchesToFullScreenAndBackAndF4OpensTheManual) {
     const QString manual = window_titled("Manual");
     ASSERT_FALSE(manual.isEmpty());
     const QRect page = geometry(manual);
-    pause(300);
-    const QImage first = screenshot().copy(page);
-    keys(manual, {"Right"});
-    pause(300);
-    const QImage second = screenshot().copy(page);
-
     const QString pages = program_dir() + "/Graphics/Manual/";
     const QRect inside(8, 24, page.width() - 16, page.height() - 56);
     // Pixels of the page's inside (away from the outline and the buttons) that differ from page n's file.
-    const auto differing = [&](const QImage& shot, int n) {
+    const auto differing = [&](int n) {
         const QImage want = QImage(pages + QString::number(n) + ".bmp").convertToFormat(QImage::Format_RGB32);
-        int count = 0;
-        for (int y = inside.top(); y <= inside.bottom(); ++y)
-            for (int x = inside.left(); x <= inside.right(); ++x)
-                count += (shot.pixel(x, y) & RGB_MASK) != (want.pixel(x, y) & RGB_MASK);
-        return count;
+        return [=](const QImage& screen) {
+            const QImage shot = screen.copy(page);
+            int count = 0;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    count += (shot.pixel(x, y) & RGB_MASK) != (want.pixel(x, y) & RGB_MASK);
+            return count;
+        };
     };
-    first.save(shot_path("manual_1.png"));
-    second.save(shot_path("manual_2.png"));
-    EXPECT_EQ(differing(first, 1), 0) << "the manual opens at page 1";
-    EXPECT_EQ(differing(second, 2), 0) << "the right arrow turns to page 2";
+    EXPECT_EQ(until_shown(differing(1), "manual_1.png"), 0) << "the manual opens at page 1";
+    keys(manual, {"Right"});
+    EXPECT_EQ(until_shown(differing(2), "manual_2.png"), 0) << "the right arrow turns to page 2";
 }
 
 } // namespace

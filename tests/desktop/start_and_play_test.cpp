@@ -32,25 +32,24 @@ TEST_F(Desktop, FirstRunGoesFromTheSplashScreenToAGameAndEndsWithExit) {
     ASSERT_FALSE(unit.isEmpty());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(geometry(unit), screen) << "the first run shows the unit full screen";
-    pause(300);
-    const QImage lit = screenshot();
-    lit.save(shot_path("lit.png"));
-    EXPECT_EQ(differing_pixels(lit, expected_frame(true, [](core::Unit&) {}), {0, 0}, 0), 0)
+    EXPECT_EQ(until_frame_shown(expected_frame(true, [](core::Unit&) {}), {0, 0}, "lit.png"), 0)
         << "see " << shot_path("lit.png").toStdString();
 
     // TIME leaves the start-up display; then GAME A, bound to "1", held with the key's real auto-repeat:
     // the ready screen stays, since repeated presses act once and no release comes until the key goes up.
     keys(unit, {"3"});
+    const QImage ready = game_a_ready(true);
     xdotool({"keydown", "1"});
-    pause(1500);
-    const QImage ready = screenshot();
-    xdotool({"keyup", "1"});
-    ready.save(shot_path("ready.png"));
-    EXPECT_EQ(differing_pixels(ready, game_a_ready(true), {0, 0}, 0), 0)
+    EXPECT_EQ(until_frame_shown(ready, {0, 0}, "ready.png"), 0)
         << "see " << shot_path("ready.png").toStdString();
-    pause(300);
-    EXPECT_NE(differing_pixels(screenshot(), game_a_ready(true), {0, 0}, 0), 0)
-        << "the release starts the game";
+    pause(1500);
+    EXPECT_EQ(until_frame_shown(ready, {0, 0}, "still_ready.png", 0), 0)
+        << "a held key acts once; see " << shot_path("still_ready.png").toStdString();
+    xdotool({"keyup", "1"});
+    const auto still_ready = [&](const QImage& shot) {
+        return differing_pixels(shot, ready, {0, 0}, 0) == 0;
+    };
+    EXPECT_EQ(until_shown(still_ready, "game.png"), 0) << "the release starts the game";
 
     keys(unit, {"Escape"});
     ASSERT_TRUE(program.waitForFinished(5000)) << "Exit ends the program";
