@@ -16,11 +16,8 @@
 #include <utility>
 
 namespace shell {
-namespace {
 
 using lcd::ElementId;
-
-} // namespace
 
 TForm1::TForm1(std::filesystem::path program_dir, Messages& messages, SettingsStore& settings_store,
                DesktopLinks& links, SchedulerDriver::Clock clock)
@@ -85,7 +82,6 @@ bool TForm1::Gfx_Init_Skin(int skin_index) {
     const skin::SkinLook& look = *applied.look;
     setFixedSize(look.client_width, look.client_height);
     frame_.set_look(look, lcd_);
-    shape_revision_ = -1;
     refresh();
     update();
     return true;
@@ -135,12 +131,13 @@ template <typename Action> void TForm1::run_on_unit(Action action) {
 
 void TForm1::refresh() {
     const QRegion changed = frame_.update(lcd_);
-    if (frame_.look().colour_key && frame_.shape_revision() != shape_revision_) {
+    if (frame_.shape_revision() != shape_revision_) {
+        // The shaped window takes its see-through pixels as its mask; full screen has none.
         shape_revision_ = frame_.shape_revision();
-        setMask(frame_.shape());
-    } else if (!frame_.look().colour_key && shape_revision_ != -2) {
-        shape_revision_ = -2;
-        clearMask();
+        if (frame_.look().colour_key)
+            setMask(frame_.shape());
+        else
+            clearMask();
     }
     if (!changed.isEmpty()) update(changed);
 }
