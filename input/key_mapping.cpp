@@ -67,6 +67,9 @@ bool is_non_latin_letter(int qt_key) {
 } // namespace
 
 std::uint16_t virtual_key_code(int qt_key, quint32 native_scan_code, bool on_keypad) {
+    // Both Enter keys are Return on Windows.
+    if (qt_key == Qt::Key_Return || qt_key == Qt::Key_Enter) return 13;
+    if (qt_key == Qt::Key_Escape) return 27;
     if (on_keypad || std::ranges::find(keypad_keycodes, native_scan_code) != keypad_keycodes.end())
         return no_key;
     if (native_scan_code != 0) {

@@ -8,7 +8,8 @@
 //   as the native scan code), so Shift+1 is still 1 and the AZERTY row works unshifted; only an event
 //   without a scan code (a synthetic one) goes by key() instead;
 // - a key of the numeric keypad is never a digit nor an arrow, whatever the NumLock state;
-// - Alt, Ctrl and Shift of either side give 18, 17 and 16; the arrows 37..40, the space bar 32.
+// - Alt, Ctrl and Shift of either side give 18, 17 and 16; the arrows 37..40, the space bar 32; either
+//   Enter 13 and Escape 27 (which the dialogs answer; no binding can choose them).
 // Every other key gives no_key.
 
 #include <QtGlobal>

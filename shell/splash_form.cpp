@@ -1,5 +1,6 @@
 #include "shell/splash_form.h"
 
+#include "input/key_mapping.h"
 #include "shell/application_title.h"
 #include "shell/desktop_links.h"
 #include "shell/dialog_widgets.h"
@@ -26,24 +27,6 @@ constexpr char release_text[] = "Released by Velmora, March 2025";
 constexpr int vk_return = 13;
 constexpr int vk_escape = 27;
 constexpr int vk_1 = 49;
-// The XKB keycode of the number row's "1", whatever the layout types there.
-constexpr quint32 scan_code_1 = 10;
-
-// The Windows key code of the keys this dialog answers, 0 for any other. "1" is the number row's key by
-// position, as on Windows, so Shift+1 and the unshifted AZERTY key count; the keypad's 1 does not.
-int key_code_of(const QKeyEvent& event) {
-    switch (event.key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return vk_return;
-    case Qt::Key_Escape:
-        return vk_escape;
-    default:
-        break;
-    }
-    if (event.nativeScanCode() != 0) return event.nativeScanCode() == scan_code_1 ? vk_1 : 0;
-    return event.key() == Qt::Key_1 && !(event.modifiers() & Qt::KeypadModifier) ? vk_1 : 0;
-}
 
 QLabel* make_label(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -252,13 +235,14 @@ bool TSplashForm::event(QEvent* event) {
 }
 
 bool TSplashForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && FormKeyDown(key_code_of(*static_cast<QKeyEvent*>(event))))
+    if (event->type() == QEvent::KeyPress &&
+        FormKeyDown(input::virtual_key_code(*static_cast<QKeyEvent*>(event))))
         return true;
     return QWidget::eventFilter(watched, event);
 }
 
 void TSplashForm::keyPressEvent(QKeyEvent* event) {
-    if (!FormKeyDown(key_code_of(*event))) QWidget::keyPressEvent(event);
+    if (!FormKeyDown(input::virtual_key_code(*event))) QWidget::keyPressEvent(event);
 }
 
 void TSplashForm::closeEvent(QCloseEvent* event) {

@@ -43,7 +43,9 @@ constexpr KeyCase key_cases[] = {
     {"left Alt while Shift is held types Meta", Qt::Key_Meta, 64, false, 18},
     {"space bar", Qt::Key_Space, 65, false, 32},
     {"F5", Qt::Key_F5, 71, false, 0},
-    {"Esc", Qt::Key_Escape, 9, false, 0},
+    {"Esc", Qt::Key_Escape, 9, false, 27},
+    {"Enter", Qt::Key_Return, 36, false, 13},
+    {"keypad Enter", Qt::Key_Enter, 104, true, 13},
     {"semicolon", Qt::Key_Semicolon, 47, false, 0},
     // Numeric keypad, NumLock on and off
     {"keypad 1, NumLock on", Qt::Key_1, 87, true, 0},
