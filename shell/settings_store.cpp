@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QSettings>
 
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -72,6 +76,29 @@ bool saved(QSettings::Status status, const QString& file_path, const QString& na
     return false;
 }
 
+// QSettings keeps what it read of a file and takes the file as unchanged while its size and modification
+// time (in milliseconds) are. The kernel stamps files from a coarse clock (a tick of a few milliseconds),
+// so a write by another program within the same tick that keeps the size (a high score of 12 becoming 13)
+// would go unseen, and that program's next write would put the old value back. So every write, all of
+// which run under the write lock, first waits until that clock has passed the file's time: each content
+// the file ever holds has a time of its own. (Setting the time by hand after the write instead could be
+// cut short by a kill, leaving a time that an older content already had.)
+long long milliseconds(timespec t) {
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+void wait_for_a_new_file_time(const QString& file) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(file).constData(), &info) != 0) return;
+    // Bounded, for a clock that was set back: a write is never held up by more than a few ticks.
+    for (int tries = 0; tries < 40; ++tries) {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        if (milliseconds(now) > milliseconds(info.st_mtim)) return;
+        ::usleep(500);
+    }
+}
+
 } // namespace
 
 SettingsStore::SettingsStore(Messages& messages) : SettingsStore(default_file_path(), messages) {}
@@ -132,6 +159,7 @@ void SettingsStore::write_integer(std::string_view name, int value) {
     }
     const SettingsWriteLock lock(file_path_);
     if (!check_readable()) return;
+    wait_for_a_new_file_time(file_path_);
     QSettings settings(file_path_, QSettings::NativeFormat);
     settings.setValue(k, text);
     settings.sync();
