@@ -25,7 +25,7 @@ struct Skinned {
 
 Skinned skinned(int skin_index, bool fullscreen) {
     Skinned s;
-    s.window.element(ElementId::btn_game_menu_background).picture = shell::game_menu_picture();
+    shell::give_game_menu_picture(s.window);
     const auto list = skin::read_skin_list(".");
     s.look = *skin::Gfx_Init_Skin(s.window, ".", list->entry(skin_index), fullscreen, 1920, 1080).look;
     return s;

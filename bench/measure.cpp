@@ -89,7 +89,7 @@ SkinPictures skin_pictures(const QString& program_dir) {
     const QString here = QDir::currentPath();
     QDir::setCurrent(program_dir);
     lcd::Lcd window;
-    window.element(lcd::ElementId::btn_game_menu_background).picture = shell::game_menu_picture();
+    shell::give_game_menu_picture(window);
     SkinPictures pictures;
     if (const auto list = skin::read_skin_list(".")) {
         if (const auto look = skin::Gfx_Init_Skin(window, ".", list->entry(1), false, 1280, 1024).look) {

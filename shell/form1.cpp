@@ -52,7 +52,7 @@ void TForm1::FormCreate() {
     game_menu_open_ = false;
     bindings_.Key_Load_Bindings(settings_store_);
     fill_menu_items();
-    lcd_.element(ElementId::btn_game_menu_background).picture = game_menu_picture();
+    give_game_menu_picture(lcd_);
     unit_.hiscore_a = settings_store_.read_integer("HiScore1", unit_.hiscore_a);
     unit_.hiscore_b = settings_store_.read_integer("HiScore2", unit_.hiscore_b);
     unit_.held_shared = unit_.held_game_a = unit_.held_game_b = unit_.hero_active = false;

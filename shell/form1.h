@@ -24,7 +24,6 @@
 
 #include <QWidget>
 
-#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>

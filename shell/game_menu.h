@@ -37,7 +37,7 @@ class GameMenu {
 
     // The rows the menu covers while open.
     static QRect area() {
-        return QRect(0, game_menu_row_height, game_menu_width, game_menu_open_height - 32);
+        return QRect(0, game_menu_row_height, game_menu_width, game_menu_row_height * menu_item_count);
     }
     // The enabled entry at a point of the window, if any.
     std::optional<int> entry_at(QPoint point) const;
@@ -49,7 +49,9 @@ class GameMenu {
     void paint(QPainter& painter) const;
 
   private:
-    static QRect row(int index) { return QRect(0, game_menu_row_height * (index + 1), game_menu_width, 32); }
+    static QRect row(int index) {
+        return QRect(0, game_menu_row_height * (index + 1), game_menu_width, game_menu_row_height);
+    }
 
     std::vector<Entry> entries_;
     std::optional<int> hovered_;

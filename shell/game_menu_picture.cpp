@@ -32,4 +32,8 @@ lcd::Picture game_menu_picture() {
     return picture;
 }
 
+void give_game_menu_picture(lcd::Lcd& window) {
+    window.element(lcd::ElementId::btn_game_menu_background).picture = game_menu_picture();
+}
+
 } // namespace shell

@@ -3,7 +3,7 @@
 // title "Game menu", over a panel of 80 % black. The element that carries it shows as much as its own
 // size lets through: the symbol alone while the menu is closed, the whole panel while it is open.
 
-#include "lcd/element.h"
+#include "lcd/lcd.h"
 
 namespace shell {
 
@@ -11,5 +11,8 @@ inline constexpr int game_menu_picture_width = 256;
 inline constexpr int game_menu_picture_height = 512;
 
 lcd::Picture game_menu_picture();
+// Gives the game-menu button's background its built-in picture, the one picture of the main window that
+// comes from no skin. The window, the skin renderer and the checks that compose its frame all start so.
+void give_game_menu_picture(lcd::Lcd& window);
 
 } // namespace shell

@@ -73,7 +73,7 @@ std::optional<QImage> render(const skin::skin_entry& entry, bool fullscreen,
     for (const std::string& text : applied.messages)
         std::fprintf(stderr, "%s\n", text.c_str());
     if (!applied.look) return std::nullopt;
-    window.element(ElementId::btn_game_menu_background).picture = shell::game_menu_picture();
+    shell::give_game_menu_picture(window);
     show(window);
     shell::ScreenFrame frame;
     frame.set_look(*applied.look, window);

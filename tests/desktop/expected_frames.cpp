@@ -36,7 +36,7 @@ QImage expected_frame(bool fullscreen, const std::function<void(core::Unit&)>& a
     std::filesystem::current_path(Desktop::program_dir().toStdString());
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     lcd::Lcd window;
-    window.element(lcd::ElementId::btn_game_menu_background).picture = shell::game_menu_picture();
+    shell::give_game_menu_picture(window);
     const auto skins = skin::read_skin_list(".");
     const auto applied =
         skin::Gfx_Init_Skin(window, ".", skins->entry(1), fullscreen, screen.width(), screen.height());
