@@ -42,8 +42,27 @@ QLabel* make_label(QWidget* parent, const char* text, QRect geometry, const QFon
     return label;
 }
 
+// As a Windows drop-down list does, Left and Right step through the entries as Up and Down do.
+class DropDownList : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool left = event->key() == Qt::Key_Left;
+        if ((!left && event->key() != Qt::Key_Right) || event->modifiers() != Qt::NoModifier) {
+            QComboBox::keyPressEvent(event);
+            return;
+        }
+        QKeyEvent step(event->type(), left ? Qt::Key_Up : Qt::Key_Down, event->modifiers(), event->text(),
+                       event->isAutoRepeat());
+        QComboBox::keyPressEvent(&step);
+        event->setAccepted(step.isAccepted());
+    }
+};
+
 QComboBox* make_list(QWidget* parent, QRect geometry) {
-    auto* list = new QComboBox(parent);
+    auto* list = new DropDownList(parent);
     list->setGeometry(geometry);
     // Drawn with a 13-pixel cell height, which for Arial (ascent and descent 1.15 em) is an 11-pixel em.
     list->setFont(dialog_font("Arial", 11, false));

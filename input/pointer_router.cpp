@@ -28,8 +28,8 @@ Qt::CursorShape pointer_shape(ElementId element) {
 
 PointerPress PointerRouter::press(ElementId hit, Qt::MouseButton button) {
     if (button != Qt::LeftButton) return PointerPress::ignored;
-    // A release that never came (the grab went without notice) is given before the next press.
-    release_pressed();
+    // A release that never came (the grab went without notice) stays lost.
+    forget();
     if (const auto pressed = button_at(hit)) {
         pressed_ = pressed;
         actions_.press(*pressed);
@@ -41,18 +41,10 @@ PointerPress PointerRouter::press(ElementId hit, Qt::MouseButton button) {
 }
 
 void PointerRouter::release(Qt::MouseButton button) {
-    if (button == Qt::LeftButton) release_pressed();
-}
-
-void PointerRouter::cancel() {
-    release_pressed();
-}
-
-void PointerRouter::release_pressed() {
-    if (!pressed_) return;
-    const Button button = *pressed_;
+    if (button != Qt::LeftButton || !pressed_) return;
+    const Button pressed = *pressed_;
     pressed_.reset();
-    actions_.release(button);
+    actions_.release(pressed);
 }
 
 } // namespace input

@@ -1,8 +1,8 @@
 #pragma once
 // The left pointer button on the pictured buttons of the main window. A press on one of the five working
 // buttons presses it; the release, wherever the pointer then is, releases the button where the press
-// began. If the window loses the pointer grab or the focus before the release comes, cancel() gives the
-// release instead, so every routed press is followed by exactly one release.
+// began. A press whose release goes elsewhere (a menu took the pointer) runs no release: forget() drops it,
+// and the unit's held flag stays set until that button's next release, as on the real unit.
 
 #include "input/button_actions.h"
 #include "lcd/element_id.h"
@@ -28,11 +28,9 @@ class PointerRouter {
     // belongs to the context menu.
     PointerPress press(lcd::ElementId hit, Qt::MouseButton button);
     void release(Qt::MouseButton button);
-    void cancel();
+    void forget() { pressed_.reset(); }
 
   private:
-    void release_pressed();
-
     ButtonActions& actions_;
     std::optional<Button> pressed_;
 };

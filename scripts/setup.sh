@@ -4,11 +4,11 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev libsdl2-mixer-dev
+    qt6-base-dev libsdl2-mixer-dev libxcb-xkb-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     desktop-file-utils
     fonts-dejavu-core fonts-liberation2
-    xvfb xauth xdotool x11-utils
+    xvfb xauth xdotool x11-utils tigervnc-standalone-server
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include "lcd/stacking.h"
 #include "shell/application_title.h"
 #include "shell/game_menu_picture.h"
+#include "shell/trace.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -160,16 +161,22 @@ void TForm1::paintEvent(QPaintEvent* event) {
 }
 
 void TForm1::DrivenButtons::press(input::Button button) {
+    const core::Unit& unit = form_.unit_;
+    const bool& held = button == input::Button::game_a   ? unit.held_game_a
+                       : button == input::Button::game_b ? unit.held_game_b
+                                                         : unit.held_shared;
+    const bool acts = !held;
     form_.run_on_unit([&] { form_.unit_buttons_.press(button); });
+    trace::button(input::index_of(button), acts ? "press" : "repeat", unit.game_mode, unit.hero_pos);
 }
 
 void TForm1::DrivenButtons::release(input::Button button) {
     form_.run_on_unit([&] { form_.unit_buttons_.release(button); });
+    trace::button(input::index_of(button), "release", form_.unit_.game_mode, form_.unit_.hero_pos);
 }
 
-void TForm1::release_held_buttons() {
-    key_router_.release_all();
-    pointer_router_.cancel();
+void TForm1::forget_presses() {
+    pointer_router_.forget();
     drag_element_.reset();
     pressed_element_.reset();
 }
@@ -181,6 +188,7 @@ void TForm1::mousePressEvent(QMouseEvent* event) {
     drag_element_.reset();
     pressed_element_ = id;
     // The open game menu lies above every element and takes the presses on its panel.
+    if (game_menu_.is_open()) game_menu_.press(point);
     if (!id || (game_menu_.is_open() && GameMenu::area().contains(point))) return;
     if (pointer_router_.press(*id, event->button()) == input::PointerPress::start_drag && !fullscreen_mode_) {
         const lcd::Element& e = lcd_.element(*id);
@@ -216,10 +224,12 @@ void TForm1::mouseReleaseEvent(QMouseEvent* event) {
     drag_element_.reset();
     pointer_router_.release(event->button());
     if (game_menu_.is_open()) {
-        if (const auto item = game_menu_.release(point)) {
+        if (const GameMenu::Release released = game_menu_.release(point); released.close) {
             // The command first; it may close the menu itself (the full-screen switch).
-            const MenuItem& chosen = menu_items_[static_cast<std::size_t>(*item)];
-            if (chosen.command) chosen.command();
+            if (released.item) {
+                const MenuItem& chosen = menu_items_[static_cast<std::size_t>(*released.item)];
+                if (chosen.command) chosen.command();
+            }
             close_game_menu();
             return;
         }
@@ -247,7 +257,7 @@ bool TForm1::event(QEvent* event) {
     case QEvent::WindowDeactivate:
     case QEvent::Hide:
     case QEvent::EnabledChange:
-        release_held_buttons();
+        forget_presses();
         break;
     case QEvent::ToolTip: {
         auto* help = static_cast<QHelpEvent*>(event);

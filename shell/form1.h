@@ -120,8 +120,10 @@ class TForm1 : public QWidget, public UnitWindow {
     };
 
     void FormCreate();
-    // Every held key and pointer press gets its release, so no button stays down on the unit.
-    void release_held_buttons();
+    // Another window took the pointer or the keyboard: the pointer press under way gets no release, and
+    // neither does a held key (its release goes to the other window). As on the real unit, a button whose
+    // release never came stays held until its next release.
+    void forget_presses();
     void fill_menu_items();
     void open_document(const QString& file_name);
     // Runs the command of a menu item's shortcut key; true when the key is one.

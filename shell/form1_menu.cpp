@@ -57,8 +57,8 @@ bool TForm1::run_shortcut(int key) {
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
-    // The menu takes the pointer and the keyboard until it closes: nothing held may wait for a release.
-    release_held_buttons();
+    // The menu takes the pointer and the keyboard until it closes, releases included.
+    forget_presses();
     pm_0_menuPopup();
     pm_0_menu(this, menu_items_, event->globalPos());
 }

@@ -5,11 +5,12 @@
 #include <QFont>
 #include <QPainter>
 
+#include <utility>
+
 namespace shell {
 
 void GameMenu::open(const MenuItems& items) {
-    entries_.clear();
-    hovered_.reset();
+    close();
     for (int i = 0; i < menu_item_count; ++i) {
         const MenuItem& item = items[static_cast<std::size_t>(i)];
         Entry entry;
@@ -26,6 +27,7 @@ void GameMenu::open(const MenuItems& items) {
 void GameMenu::close() {
     entries_.clear();
     hovered_.reset();
+    pressed_.reset();
 }
 
 std::optional<int> GameMenu::entry_at(QPoint point) const {
@@ -44,10 +46,12 @@ QRect GameMenu::hover(QPoint point) {
     return changed;
 }
 
-std::optional<int> GameMenu::release(QPoint point) const {
-    const auto at = entry_at(point);
-    if (!at) return std::nullopt;
-    return entries_[static_cast<std::size_t>(*at)].item;
+GameMenu::Release GameMenu::release(QPoint point) {
+    const auto pressed = std::exchange(pressed_, std::nullopt);
+    if (!pressed) return {};
+    Release released{.close = true, .item = std::nullopt};
+    if (entry_at(point) == pressed) released.item = entries_[static_cast<std::size_t>(*pressed)].item;
+    return released;
 }
 
 void GameMenu::paint(QPainter& p) const {

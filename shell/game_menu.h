@@ -1,9 +1,10 @@
 #pragma once
 // The in-window game menu of full-screen mode: thirteen rows of 32 pixels under the menu button's title
 // bar, one per context-menu item, taken from the items when the menu opens. The rows are painted over the
-// main window's frame; the pointer highlights the enabled entry under it, and a left release on an enabled
-// entry runs its command and closes the menu. Closing only forgets the rows, so it is safe from anywhere,
-// an entry's own command included.
+// main window's frame; the pointer highlights the enabled entry under it. A left press on an enabled entry
+// and its release on the same entry run the entry's command; a press on an entry closes the menu when it
+// comes up, wherever that is. A press that began anywhere else runs nothing. Closing only forgets the rows,
+// so it is safe from anywhere, an entry's own command included.
 
 #include "shell/menu_items.h"
 
@@ -43,8 +44,14 @@ class GameMenu {
     std::optional<int> entry_at(QPoint point) const;
     // Moves the highlight; returns the area to repaint.
     QRect hover(QPoint point);
-    // A left release at a point: the item's index to run, if the release is on an enabled entry.
-    std::optional<int> release(QPoint point) const;
+    // A left press at a point of the window, on the menu or not.
+    void press(QPoint point) { pressed_ = entry_at(point); }
+    struct Release {
+        bool close = false;
+        std::optional<int> item; // the menu item to run, an index into the items
+    };
+    // The left release at a point that follows press().
+    Release release(QPoint point);
 
     void paint(QPainter& painter) const;
 
@@ -55,6 +62,7 @@ class GameMenu {
 
     std::vector<Entry> entries_;
     std::optional<int> hovered_;
+    std::optional<int> pressed_;
 };
 
 } // namespace shell

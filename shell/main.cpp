@@ -1,6 +1,7 @@
 // Program start: the windows are created in their order, each completely before the next, then the event
 // loop runs until the program is asked to end.
 
+#include "input/key_layer.h"
 #include "input/keys_form.h"
 #include "shell/about_form.h"
 #include "shell/desktop_links.h"
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
     prefer_x11();
     QApplication app(argc, argv);
     shell::trace::start();
+    // After the trace, so that the trace sees the key events the windows get.
+    input::KeyLayer::install(app);
     QApplication::setOrganizationName("Velmora");
     QApplication::setApplicationName("KorvelQ50");
     // The program ends on its own requests (Exit, Escape, an installation failure) or when the main window

@@ -164,7 +164,6 @@ void TManualForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TManualForm::keyReleaseEvent(QKeyEvent* event) {
-    if (event->isAutoRepeat()) return;
     switch (event->key()) {
     case Qt::Key_Escape:
         Inp_esc_up();

@@ -84,4 +84,10 @@ void tick(std::string_view timer, int interval_ms, std::int64_t due_ms) {
                  static_cast<int>(timer.size()), timer.data(), interval_ms, static_cast<long long>(due_ms));
 }
 
+void button(int button, std::string_view what, int mode, int hero_pos) {
+    if (!file) return;
+    std::fprintf(file, "%lld button %d %.*s %d %d\n", static_cast<long long>(monotonic_ns()), button,
+                 static_cast<int>(what.size()), what.data(), mode, hero_pos);
+}
+
 } // namespace shell::trace

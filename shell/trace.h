@@ -3,6 +3,9 @@
 //   <monotonic ns> tick <timer> <interval ms> <due ms>   a timer fired that was due at <due ms>
 //   <monotonic ns> key <X time ms> <Qt key>             a key press reached the program
 //   <monotonic ns> paint <window title>                 a window's repaint has been handed to the display
+//   <monotonic ns> button <n> <what> <mode> <hero>      the unit's button n (0 GAME A ... 4 RIGHT) had a
+//                                                       press that acted, a press it ignored as held
+//                                                       (repeat) or a release, leaving that mode and hero
 // The monotonic clock is CLOCK_MONOTONIC, which the X server also stamps its events with (in ms), so a key's
 // X time and the paint that shows it can be compared. Unset, every call costs one test of a flag.
 
@@ -18,5 +21,6 @@ namespace shell::trace {
 void start();
 bool on();
 void tick(std::string_view timer, int interval_ms, std::int64_t due_ms);
+void button(int button, std::string_view what, int mode, int hero_pos);
 
 } // namespace shell::trace

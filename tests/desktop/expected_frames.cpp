@@ -29,18 +29,31 @@ class NoStore : public core::Store {
     void write_integer(std::string_view, int) override {}
 };
 
-} // namespace
-
-QImage expected_frame(bool fullscreen, const std::function<void(core::Unit&)>& act) {
+// The main window's elements as skin 1 of the program folder lays them out.
+skin::SkinApplied apply_skin(lcd::Lcd& window, bool fullscreen) {
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(Desktop::program_dir().toStdString());
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    lcd::Lcd window;
     shell::give_game_menu_picture(window);
     const auto skins = skin::read_skin_list(".");
-    const auto applied =
+    auto applied =
         skin::Gfx_Init_Skin(window, ".", skins->entry(1), fullscreen, screen.width(), screen.height());
     std::filesystem::current_path(previous);
+    return applied;
+}
+
+} // namespace
+
+QRect element_rect(bool fullscreen, lcd::ElementId id) {
+    lcd::Lcd window;
+    apply_skin(window, fullscreen);
+    const lcd::Element& e = window.element(id);
+    return QRect(e.left, e.top, e.width, e.height);
+}
+
+QImage expected_frame(bool fullscreen, const std::function<void(core::Unit&)>& act) {
+    lcd::Lcd window;
+    const auto applied = apply_skin(window, fullscreen);
 
     NoonClock clock;
     ZeroRandom random;

@@ -32,10 +32,8 @@ class KeyRouterTest : public testing::Test {
 
 TEST_F(KeyRouterTest, AHeldKeyPressesAtEveryRepeatAndReleasesOnce) {
     router.key_event(digit_one(QEvent::KeyPress));
-    for (int repeat = 0; repeat < 3; ++repeat) {
-        router.key_event(digit_one(QEvent::KeyRelease, true));
+    for (int repeat = 0; repeat < 3; ++repeat)
         router.key_event(digit_one(QEvent::KeyPress, true));
-    }
     router.key_event(digit_one(QEvent::KeyRelease));
     const std::vector<Action> expected{pressed(Button::game_a), pressed(Button::game_a),
                                        pressed(Button::game_a), pressed(Button::game_a),
@@ -43,26 +41,11 @@ TEST_F(KeyRouterTest, AHeldKeyPressesAtEveryRepeatAndReleasesOnce) {
     EXPECT_EQ(actions.actions, expected);
 }
 
-TEST_F(KeyRouterTest, LosingTheKeyboardReleasesTheButtonsThatKeysStillHold) {
-    router.key_down(49);
-    router.key_down(37);
-    router.key_down(39);
-    router.key_up(39, false);
-    actions.actions.clear();
-
-    router.release_all();
-    EXPECT_EQ(actions.actions, (std::vector<Action>{released(Button::game_a), released(Button::left)}));
-    actions.actions.clear();
-    router.release_all();
-    EXPECT_TRUE(actions.actions.empty());
-}
-
 TEST_F(KeyRouterTest, KeysBoundToNoButtonDoNothing) {
     for (const std::uint16_t code : {std::uint16_t{0}, std::uint16_t{52}, std::uint16_t{65}}) {
         router.key_down(code);
-        router.key_up(code, false);
+        router.key_up(code);
     }
-    router.release_all();
     EXPECT_TRUE(actions.actions.empty());
 }
 
@@ -70,7 +53,7 @@ TEST_F(KeyRouterTest, AnAcceptedChangeOfBindingsWorksAtTheNextKey) {
     bindings.store_choices({11, 3, 4, 39, 40}, store);
     router.key_down(49);
     router.key_down(65);
-    router.key_up(65, false);
+    router.key_up(65);
     EXPECT_EQ(actions.actions, (std::vector<Action>{pressed(Button::game_a), released(Button::game_a)}));
 }
 
@@ -81,7 +64,7 @@ class KeyBoundTwiceTest : public KeyRouterTest {
 
 TEST_F(KeyBoundTwiceTest, OnlyTheFirstButtonBoundToAKeyIsWorkedByIt) {
     router.key_down(65);
-    router.key_up(65, false);
+    router.key_up(65);
     EXPECT_EQ(actions.actions, (std::vector<Action>{pressed(Button::game_b), released(Button::game_b)}));
 }
 

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -158,6 +160,21 @@ TEST_F(KeysFormTest, ActivationGivesTheGameAListTheKeyboard) {
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(form.get(), &activate);
     EXPECT_EQ(form->focusWidget(), form->cb_1);
+}
+
+TEST_F(KeysFormTest, ArrowKeysOfEitherAxisStepThroughAList) {
+    const int start = form->cb_2->currentIndex();
+    const struct {
+        Qt::Key key;
+        int step;
+    } steps[] = {
+        {Qt::Key_Right, 1}, {Qt::Key_Down, 1}, {Qt::Key_Left, -1}, {Qt::Key_Up, -1}, {Qt::Key_Left, -1}};
+    int expected = start;
+    for (const auto& s : steps) {
+        QTest::keyClick(form->cb_2, s.key);
+        expected += s.step;
+        EXPECT_EQ(form->cb_2->currentIndex(), expected) << QKeySequence(s.key).toString().toStdString();
+    }
 }
 
 class KeysFormStoredOutOfRangeTest : public KeysFormTest {

@@ -209,6 +209,39 @@ TEST_F(GameMenuTest, EveryWayOfClosingLeavesNoEntryBehind) {
     }
 }
 
+// An entry's command runs only for a press and a release on that same entry; a press on an entry closes
+// the menu wherever it comes up, and a press that began elsewhere leaves the menu as it is.
+TEST_F(GameMenuTest, OnlyAPressAndReleaseOnTheSameEntryRunItsCommand) {
+    const lcd::Element& game_a = form->elements().element(ElementId::btn_game_a_top);
+    const QPoint on_game_a(game_a.left + game_a.width / 2, game_a.top + game_a.height / 2);
+    const QPoint outside(form->width() - 10, form->height() - 10);
+    struct Drag {
+        const char* what;
+        QPoint from, to;
+        bool open_after;
+    };
+    const Drag drags[] = {
+        {"from GAME A onto Reset Hiscores", on_game_a, row(7), true},
+        {"from the backdrop onto Exit", outside, row(12), true},
+        {"from Exit onto Reset Hiscores", row(12), row(7), false},
+        {"from Reset Hiscores out of the menu", row(7), outside, false},
+    };
+    store.write_integer("HiScore1", 300);
+    for (const Drag& drag : drags) {
+        if (!form->game_menu_open()) click({10, 10});
+        ASSERT_TRUE(form->game_menu_open()) << drag.what;
+        QTest::mousePress(form.get(), Qt::LeftButton, {}, drag.from);
+        QTest::mouseMove(form.get(), drag.to);
+        QTest::mouseRelease(form.get(), Qt::LeftButton, {}, drag.to);
+        EXPECT_EQ(form->game_menu_open(), drag.open_after) << drag.what;
+        EXPECT_EQ(store.read_integer("HiScore1", 0), 300) << drag.what;
+        EXPECT_EQ(form->end_requests, 0) << drag.what;
+    }
+    click({10, 10});
+    click(row(7));
+    EXPECT_EQ(store.read_integer("HiScore1", 300), 0) << "a click on the entry runs it";
+}
+
 TEST_F(GameMenuTest, GapsAndGreyedEntriesDoNothingAndKeysStillWorkTheUnit) {
     store.write_integer("HiScore1", 300);
     click({10, 10});

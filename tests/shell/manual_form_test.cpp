@@ -127,10 +127,9 @@ TEST_F(ManualTest, HeldArrowKeyLooksPressedAndTurnsOnePageWhenItGoesUp) {
     form.show();
     const auto& e = form.elements();
     key(form, QEvent::KeyPress, Qt::Key_Right);
-    for (int i = 0; i < 5; ++i) {
-        key(form, QEvent::KeyRelease, Qt::Key_Right, true);
+    // The key layer hands on a held key's repeats as presses marked as repeats, and no releases.
+    for (int i = 0; i < 5; ++i)
         key(form, QEvent::KeyPress, Qt::Key_Right, true);
-    }
     EXPECT_EQ(form.manual_page, 1);
     EXPECT_FALSE(e.btn_right_up.visible);
     EXPECT_TRUE(e.btn_right_down.visible);

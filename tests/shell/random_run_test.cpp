@@ -23,6 +23,7 @@
 #include <functional>
 #include <random>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -89,7 +90,8 @@ class RandomRun {
             act();
             QCoreApplication::processEvents();
             check_unit(form_.unit(), now_);
-            if (keys_down_.empty() && !pointer_down_) {
+            if (!any_button_held(form_.unit())) released_elsewhere_ = false;
+            if (keys_down_.empty() && !pointer_down_ && !released_elsewhere_) {
                 ASSERT_FALSE(any_button_held(form_.unit())) << "a button stayed down at " << now_ << " ms";
             }
         }
@@ -100,7 +102,9 @@ class RandomRun {
         while (!keys_down_.empty())
             release_key(*keys_down_.begin());
         if (pointer_down_) pointer(QEvent::MouseButtonRelease, random_point());
-        EXPECT_FALSE(any_button_held(form_.unit()));
+        if (!released_elsewhere_) {
+            EXPECT_FALSE(any_button_held(form_.unit()));
+        }
     }
 
   private:
@@ -157,8 +161,7 @@ class RandomRun {
             keys_down_.insert(key);
             key_event(QEvent::KeyPress, key, false);
         } else if (chance(3) == 0) {
-            // A held key repeats as release and press pairs, both marked.
-            key_event(QEvent::KeyRelease, key, true);
+            // A held key repeats its press, marked.
             key_event(QEvent::KeyPress, key, true);
         } else {
             release_key(key);
@@ -242,10 +245,20 @@ class RandomRun {
         }
     }
 
+    // Another program takes the keyboard and the pointer: what is held comes up there, and the unit's
+    // buttons stay as they are until their next release here.
     void lose_focus() {
+        const auto state = [this] {
+            const core::Unit& u = form_.unit();
+            return std::tuple(u.held_game_a, u.held_game_b, u.held_shared, u.game_mode);
+        };
+        const auto before = state();
         QEvent deactivate(QEvent::WindowDeactivate);
         QApplication::sendEvent(&form_, &deactivate);
-        EXPECT_FALSE(any_button_held(form_.unit())) << "losing the focus released nothing at " << now_;
+        EXPECT_EQ(state(), before) << "losing the focus ran a release at " << now_;
+        released_elsewhere_ = released_elsewhere_ || !keys_down_.empty() || pointer_down_;
+        keys_down_.clear();
+        pointer_down_ = false;
     }
 
     QTemporaryDir settings_;
@@ -260,6 +273,8 @@ class RandomRun {
     shell::TManualForm manual_;
     std::set<int> keys_down_;
     bool pointer_down_ = false;
+    // Keys or the pointer came up in another program: a button may stay held until its next release.
+    bool released_elsewhere_ = false;
     std::set<int> modes_seen_;
 };
 
@@ -274,7 +289,7 @@ class InProgramFolder {
     std::filesystem::path previous_;
 };
 
-TEST(RandomRun, AnHourOfRandomPlayKeepsTheUnitsRulesAndReleasesEveryPress) {
+TEST(RandomRun, AnHourOfRandomPlayKeepsTheUnitsRulesAndReleasesEveryPressItSees) {
     const QString program_dir = qEnvironmentVariable("ZENDRATHON_PROGRAM_DIR");
     if (program_dir.isEmpty()) GTEST_SKIP() << "run through ctest";
     const std::filesystem::path dir = program_dir.toStdString();

@@ -1,0 +1,113 @@
+#include "input/key_layer.h"
+
+#include "input/x11_auto_repeat.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace input {
+namespace {
+
+using Clock = KeyPairing::Clock;
+
+// A key by its scan code, which stays the same whatever Shift does to the key's symbol; events made by
+// programs (tests) may carry none.
+KeyPairing::Key key_of(const QKeyEvent& event) {
+    if (event.nativeScanCode() != 0) return event.nativeScanCode();
+    return 0x80000000u | static_cast<KeyPairing::Key>(event.key());
+}
+
+// Set to 1, the program does not ask the X server for detectable auto-repeat and pairs releases itself, as
+// it must where a server refuses: a way to try that path on any server.
+bool server_repeats_wanted() {
+    return qEnvironmentVariableIntValue("ZENDRATHON_NO_DETECTABLE_AUTO_REPEAT") == 1;
+}
+
+} // namespace
+
+void KeyLayer::install(QGuiApplication& app) {
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    // Elsewhere the window system marks its own repeats (Wayland repeats on the client's side).
+    const bool hold_releases = x11 && (server_repeats_wanted() || !ask_for_detectable_auto_repeat());
+    app.installEventFilter(new KeyLayer(hold_releases, &app));
+}
+
+KeyLayer::KeyLayer(bool hold_releases, QObject* parent) : QObject(parent), pairing_(hold_releases) {
+    due_timer_.setSingleShot(true);
+    due_timer_.setTimerType(Qt::PreciseTimer);
+    connect(&due_timer_, &QTimer::timeout, this, [this] {
+        deliver_releases(pairing_.due(Clock::now()));
+        rearm();
+    });
+    // The program lost the keyboard: the keys still down come up in another program.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive) deliver_releases(pairing_.forget());
+        rearm();
+    });
+}
+
+bool KeyLayer::eventFilter(QObject* receiver, QEvent* event) {
+    const QEvent::Type type = event->type();
+    // A key event reaches its window first, then the window hands it to its widgets: the layer takes it
+    // at the window, once.
+    if (std::ranges::find(delivering_, event) != delivering_.end() ||
+        (type != QEvent::KeyPress && type != QEvent::KeyRelease) || !receiver->isWindowType())
+        return false;
+    auto* window = static_cast<QWindow*>(receiver);
+    const auto& key_event = *static_cast<QKeyEvent*>(event);
+    const KeyPairing::Key key = key_of(key_event);
+
+    const KeyPairing::Outcome outcome =
+        type == QEvent::KeyPress
+            ? pairing_.press(key, key_event.timestamp())
+            : pairing_.release(key, key_event.timestamp(), key_event.isAutoRepeat(), Clock::now());
+    deliver_releases(outcome.releases);
+    switch (outcome.verdict) {
+    case KeyPairing::Verdict::press:
+    case KeyPairing::Verdict::release:
+        deliver(window, key_event, false);
+        break;
+    case KeyPairing::Verdict::repeat:
+        deliver(window, key_event, true);
+        break;
+    case KeyPairing::Verdict::hold:
+        held_[key] = {window, std::unique_ptr<QKeyEvent>(key_event.clone())};
+        break;
+    case KeyPairing::Verdict::drop:
+        break;
+    }
+    rearm();
+    return true;
+}
+
+void KeyLayer::deliver(QWindow* window, const QKeyEvent& original, bool auto_repeat) {
+    QKeyEvent event(original.type(), original.key(), original.modifiers(), original.nativeScanCode(),
+                    original.nativeVirtualKey(), original.nativeModifiers(), original.text(), auto_repeat,
+                    original.count(), original.device());
+    event.setTimestamp(original.timestamp());
+    delivering_.push_back(&event);
+    QCoreApplication::sendEvent(window, &event);
+    delivering_.pop_back();
+}
+
+void KeyLayer::deliver_releases(const std::vector<KeyPairing::Key>& keys) {
+    for (const KeyPairing::Key key : keys) {
+        const auto node = held_.extract(key);
+        if (node.empty() || !node.mapped().window) continue;
+        deliver(node.mapped().window, *node.mapped().event, false);
+    }
+}
+
+void KeyLayer::rearm() {
+    const auto due = pairing_.next_due();
+    if (!due) {
+        due_timer_.stop();
+        return;
+    }
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*due - Clock::now());
+    due_timer_.start(std::max(wait, std::chrono::milliseconds(0)));
+}
+
+} // namespace input
