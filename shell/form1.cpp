@@ -65,7 +65,9 @@ QRect TForm1::screen_rect() const {
 }
 
 bool TForm1::Snd_Init(std::string_view sound_entry) {
-    return sound_.Snd_Init(sound_entry);
+    const bool installed = sound_.Snd_Init(sound_entry);
+    trace::step("sound");
+    return installed;
 }
 
 bool TForm1::Gfx_Init_Skin(int skin_index) {
@@ -73,6 +75,7 @@ bool TForm1::Gfx_Init_Skin(int skin_index) {
     const QRect screen = screen_rect();
     const auto applied = skin::Gfx_Init_Skin(lcd_, program_dir_, skin_list_.entry(skin_index),
                                              fullscreen_mode_, screen.width(), screen.height());
+    trace::step("skin");
     for (const std::string& text : applied.messages)
         messages_.error(QString::fromStdString(text));
     if (!applied.look) {

@@ -11,6 +11,7 @@
 #include "shell/skin_check_command.h"
 #include "shell/splash_form.h"
 #include "shell/trace.h"
+#include "sound/sound_system.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -39,6 +40,8 @@ QIcon program_icon(const std::filesystem::path& program_dir) {
 
 int main(int argc, char** argv) {
     if (const auto status = shell::run_skin_check_command(argc, argv)) return *status;
+    // The sound libraries open on a worker thread while the windows come up.
+    sound::preload_mixer();
     prefer_x11();
     QApplication app(argc, argv);
     shell::trace::start();
@@ -57,12 +60,17 @@ int main(int argc, char** argv) {
     shell::SettingsStore settings_store(messages);
 
     shell::TForm1 Form1(program_dir, messages, settings_store, links);
+    shell::trace::step("main window");
     shell::TAboutForm AboutForm(program_dir, links);
+    shell::trace::step("about box");
     // Without a parent: the main window is disabled while the dialog is open, and a child would be too.
     input::TKeysForm KeysForm(Form1.bindings(), settings_store);
     QObject::connect(&KeysForm, &input::TKeysForm::closed, &Form1, [&] { Form1.setEnabled(true); });
+    shell::trace::step("key settings");
     shell::TManualForm ManualForm(program_dir);
+    shell::trace::step("manual");
     shell::TSplashForm SplashForm(Form1.skins(), program_dir, settings_store, Form1, links);
+    shell::trace::step("splash screen");
     Form1.set_dialogs({
         .show_splash =
             [&] {
@@ -80,6 +88,7 @@ int main(int argc, char** argv) {
         .show_keys = [&] { KeysForm.open_dialog(); },
     });
     SplashForm.FormCreate([&] { Form1.splash_pending = false; });
+    shell::trace::step("start");
 
     // The main window stays unmapped until the splash screen places it, so its first activation is the
     // start of the event loop.

@@ -13,6 +13,12 @@ namespace shell::trace {
 namespace {
 
 std::FILE* file = nullptr;
+// When the program's own code began, taken before anything else runs.
+const std::int64_t main_began_ns = [] {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
+}();
 
 std::int64_t monotonic_ns() {
     timespec t{};
@@ -71,6 +77,8 @@ void start() {
     if (!file) return;
     // Whole lines, so a reader polling the file while the program runs never sees half of one.
     std::setvbuf(file, nullptr, _IOLBF, 1024);
+    std::fprintf(file, "%lld step main\n", static_cast<long long>(main_began_ns));
+    step("application");
     qApp->installEventFilter(new Watcher(qApp));
 }
 
@@ -82,6 +90,12 @@ void tick(std::string_view timer, int interval_ms, std::int64_t due_ms) {
     if (!file) return;
     std::fprintf(file, "%lld tick %.*s %d %lld\n", static_cast<long long>(monotonic_ns()),
                  static_cast<int>(timer.size()), timer.data(), interval_ms, static_cast<long long>(due_ms));
+}
+
+void step(std::string_view name) {
+    if (!file) return;
+    std::fprintf(file, "%lld step %.*s\n", static_cast<long long>(monotonic_ns()),
+                 static_cast<int>(name.size()), name.data());
 }
 
 void button(int button, std::string_view what, int mode, int hero_pos) {

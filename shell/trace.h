@@ -3,6 +3,8 @@
 //   <monotonic ns> tick <timer> <interval ms> <due ms>   a timer fired that was due at <due ms>
 //   <monotonic ns> key <X time ms> <Qt key>             a key press reached the program
 //   <monotonic ns> paint <window title>                 a window's repaint has been handed to the display
+//   <monotonic ns> step <name>                         a step of the start-up ended (the first, "main", is
+//                                                       when the program's own code began)
 //   <monotonic ns> button <n> <what> <mode> <hero>      the unit's button n (0 GAME A ... 4 RIGHT) had a
 //                                                       press that acted, a press it ignored as held
 //                                                       (repeat) or a release, leaving that mode and hero
@@ -19,6 +21,8 @@ namespace shell::trace {
 // Opens the trace file and starts watching the application's key presses and paints; call once, after the
 // application object is made.
 void start();
+// Marks the end of a start-up step.
+void step(std::string_view name);
 bool on();
 void tick(std::string_view timer, int interval_ms, std::int64_t due_ms);
 void button(int button, std::string_view what, int mode, int hero_pos);

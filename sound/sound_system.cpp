@@ -1,10 +1,8 @@
 #include "sound/sound_system.h"
 
 #include "sound/alsa_messages.h"
+#include "sound/mixer_library.h"
 #include "sound/output_choice.h"
-
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -42,11 +40,11 @@ constexpr std::array<SampleFile, 5> sample_files = {{
 
 // The audio driver is chosen when SDL's audio starts, so each driver needs its own start; a driver whose
 // device cannot be opened must be shut down again before the next one is tried.
-bool open_device(const std::string& driver) {
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(mixing_rate, AUDIO_S16SYS, 2, buffer_frames) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+bool open_device(const Mixer& sdl, const std::string& driver) {
+    sdl.SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+    if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (sdl.OpenAudio(mixing_rate, AUDIO_S16SYS, 2, buffer_frames) != 0) {
+        sdl.QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     return true;
@@ -54,7 +52,7 @@ bool open_device(const std::string& driver) {
 
 // Opened without waiting and checked to be a regular file, so a named pipe in place of a sample cannot
 // stall the start; a read error is SDL's error, never an exception.
-SDL_RWops* open_sample(const std::filesystem::path& file) {
+SDL_RWops* open_sample(const Mixer& sdl, const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return nullptr;
     struct stat info {};
@@ -63,19 +61,19 @@ SDL_RWops* open_sample(const std::filesystem::path& file) {
         ::close(fd);
         return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromFP(stream, SDL_TRUE);
+    SDL_RWops* rw = sdl.RWFromFP(stream, SDL_TRUE);
     if (rw == nullptr) std::fclose(stream);
     return rw;
 }
 
-Mix_Chunk* load_sample(const std::filesystem::path& file) {
-    SDL_RWops* rw = open_sample(file);
+Mix_Chunk* load_sample(const Mixer& sdl, const std::filesystem::path& file) {
+    SDL_RWops* rw = open_sample(sdl, file);
     if (rw == nullptr) return nullptr;
     // SDL_mixer 2.6 does not close the stream on every failure path when asked to, so it is closed here.
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
-    SDL_RWclose(rw);
+    Mix_Chunk* chunk = sdl.LoadWAV_RW(rw, 0);
+    sdl.RWclose(rw);
     if (chunk != nullptr && chunk->alen == 0) {
-        Mix_FreeChunk(chunk);
+        sdl.FreeChunk(chunk);
         return nullptr;
     }
     return chunk;
@@ -117,8 +115,14 @@ bool SoundSystem::Snd_Init(std::string_view list_entry) {
     store_.write_integer("SoundMode", static_cast<int>(output));
     if (!sound_available_) return true;
 
-    start_output(list_entry);
-    load_samples();
+    mixer_ = mixer();
+    // Without the sound libraries the game runs silently, as without a sound card.
+    if (mixer_ == nullptr) {
+        sound_available_ = false;
+        return true;
+    }
+    start_output(*mixer_, list_entry);
+    load_samples(*mixer_);
     if (snd_gameover != nullptr) return true;
 
     if (show_error_) show_error_(sound_folder_failure);
@@ -127,48 +131,50 @@ bool SoundSystem::Snd_Init(std::string_view list_entry) {
     return false;
 }
 
-void SoundSystem::start_output(std::string_view list_entry) {
+void SoundSystem::start_output(const Mixer& sdl, std::string_view list_entry) {
     quiet_alsa_messages();
     const std::vector<std::string> drivers =
         drivers_to_try(output_from_name(list_entry), std::getenv("SDL_AUDIODRIVER"));
+    const auto open = [&](const std::string& driver) { return open_device(sdl, driver); };
     // No sound card, or the device is busy: the game still runs, silently, and the samples still load, so
     // a working installation is not reported as broken.
-    if (!std::any_of(drivers.begin(), drivers.end(), open_device) && !open_device("dummy")) return;
+    if (!std::any_of(drivers.begin(), drivers.end(), open) && !open("dummy")) return;
 
     opened_ = true;
     // Opening the device resets the channel count, so it is set only now.
-    Mix_AllocateChannels(channel_count);
-    const char* driver = SDL_GetCurrentAudioDriver();
+    sdl.AllocateChannels(channel_count);
+    const char* driver = sdl.GetCurrentAudioDriver();
     output_driver_ = driver != nullptr ? driver : "";
 }
 
-void SoundSystem::load_samples() {
+void SoundSystem::load_samples(const Mixer& sdl) {
     // A sample whose data ends before its header says is damaged; it does not play a clipped part.
-    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+    sdl.SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     const std::filesystem::path folder = base_folder_ / "Sound";
     for (const SampleFile& entry : sample_files)
-        this->*handle(entry.sample) = load_sample(folder / entry.file);
+        this->*handle(entry.sample) = load_sample(sdl, folder / entry.file);
 }
 
 void SoundSystem::Snd_Play(core::Sample sample) {
     Mix_Chunk* chunk = this->*handle(sample);
-    if (sound_available_ && chunk != nullptr) Mix_PlayChannel(-1, chunk, 0);
+    if (sound_available_ && chunk != nullptr) mixer_->PlayChannel(-1, chunk, 0);
 }
 
 void SoundSystem::Snd_Silence() {
     // Halting channels after the device has been closed crashes inside SDL_mixer.
-    if (sound_available_ && opened_) Mix_HaltChannel(-1);
+    if (sound_available_ && opened_) mixer_->HaltChannel(-1);
 }
 
 void SoundSystem::Snd_Close() {
+    if (mixer_ == nullptr) return;
     for (const SampleFile& entry : sample_files) {
         Mix_Chunk*& chunk = this->*handle(entry.sample);
-        Mix_FreeChunk(chunk);
+        mixer_->FreeChunk(chunk);
         chunk = nullptr;
     }
     if (opened_) {
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        mixer_->CloseAudio();
+        mixer_->QuitSubSystem(SDL_INIT_AUDIO);
         opened_ = false;
     }
     output_driver_.clear();

@@ -1,5 +1,6 @@
 #pragma once
-// The unit's five samples and the sound output that plays them, over SDL2_mixer. SDL's audio is
+// The unit's five samples and the sound output that plays them, over SDL2_mixer (opened at run time, see
+// mixer_library.h). SDL's audio is
 // process-wide, so a program has one of these at a time.
 
 #include "core/ports.h"
@@ -12,6 +13,12 @@
 struct Mix_Chunk;
 
 namespace sound {
+
+struct Mixer;
+
+// Starts opening the sound libraries on a worker thread, so that starting the output later need not wait for
+// them; later calls do nothing.
+void preload_mixer();
 
 inline constexpr std::string_view sound_folder_failure =
     "Sound folder unproperly installed. Please reinstall the game.";
@@ -46,12 +53,14 @@ class SoundSystem final : public core::SamplePlayer {
 
   private:
     static Mix_Chunk* SoundSystem::*handle(core::Sample sample);
-    void start_output(std::string_view list_entry);
-    void load_samples();
+    void start_output(const Mixer& sdl, std::string_view list_entry);
+    void load_samples(const Mixer& sdl);
 
     core::Store& store_;
     ShowError show_error_;
     std::filesystem::path base_folder_;
+    // The sound libraries, once an output has been asked for.
+    const Mixer* mixer_ = nullptr;
     bool sound_available_ = false;
     bool opened_ = false;
     std::string output_driver_;
