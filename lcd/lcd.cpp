@@ -201,6 +201,7 @@ void Lcd::show_slot(const Slot& slot, bool lit) {
 
 void Lcd::show_glyph(int position, int glyph) {
     if (position < 1 || position > 5 || !digit_positions[position]) return;
+    shown_glyphs_[position] = glyph;
     Picture picture;
     if (glyph >= 0 && glyph <= 19 && digit_glyphs[glyph]) picture = element(*digit_glyphs[glyph]).picture;
     Element& target = element(*digit_positions[position]);
@@ -208,6 +209,11 @@ void Lcd::show_glyph(int position, int glyph) {
         target.picture = std::move(picture);
         ++revision_;
     }
+}
+
+void Lcd::show_glyphs_again() {
+    for (int k = 1; k <= 5; ++k)
+        if (const auto glyph = shown_glyphs_[k]) show_glyph(k, *glyph);
 }
 
 void Lcd::Vid_Show_All(bool lit) {

@@ -38,6 +38,10 @@ class Lcd {
 
     // A position outside 1..5 (for the hero 1..3) is ignored rather than written past the tables.
     void show_glyph(int position, int glyph); // glyph 0..19, or no_glyph to blank the position
+    // After a skin has given the glyphs and the digit positions their pictures again, every position
+    // shows the glyph it showed before (or stays blank), so a score or the time does not vanish when
+    // the display mode is switched. A position that never showed a glyph keeps the skin's picture.
+    void show_glyphs_again();
     void Vid_Show_All(bool lit);
     void Vid_Show_All_Hero(bool lit);
     void Vid_Show_All_Item(bool lit);
@@ -64,6 +68,8 @@ class Lcd {
     void show_slot(const Slot& slot, bool lit);
 
     std::array<Element, element_count> elements_{};
+    // The glyph each digit position 1..5 was last given, no_glyph when blanked; nothing before the first.
+    std::array<std::optional<int>, 6> shown_glyphs_{};
     std::uint64_t revision_ = 0;
 };
 

@@ -20,6 +20,17 @@ namespace shell {
 
 using lcd::ElementId;
 
+namespace {
+
+// Qt takes an empty mask for no mask at all, which would show the whole window and let it take every press.
+// A shape without a drawn pixel goes to the window system as one pixel just outside the window, which it
+// cuts away: nothing of the window shows or takes the pointer, and the window keeps the keyboard.
+QRegion window_mask(const QRegion& shape) {
+    return shape.isEmpty() ? QRegion(-1, -1, 1, 1) : shape;
+}
+
+} // namespace
+
 TForm1::TForm1(std::filesystem::path program_dir, Messages& messages, SettingsStore& settings_store,
                DesktopLinks& links, SchedulerDriver::Clock clock)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), program_dir_(std::move(program_dir)),
@@ -139,7 +150,7 @@ void TForm1::refresh() {
         // The shaped window takes its see-through pixels as its mask; full screen has none.
         shape_revision_ = frame_.shape_revision();
         if (frame_.look().colour_key)
-            setMask(frame_.shape());
+            setMask(window_mask(frame_.shape()));
         else
             clearMask();
     }

@@ -2,22 +2,49 @@
 
 #include "shell/dialog_widgets.h"
 
-#include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <utility>
 
 namespace shell {
+namespace {
+
+constexpr int designed_font_size = 16;
+constexpr int smallest_font_size = 9;
+
+QString entry_text(const MenuItem& item, bool checked) {
+    return QStringLiteral("   ") + item.caption + (checked ? QStringLiteral(" [V]") : QString());
+}
+
+// At 16 pixels the longest caption with its tick is wider than its row, with Arial as with the faces that
+// stand in for it. The font is set smaller until every caption fits, ticked or not, so its size does not
+// change with the ticks.
+QFont fitting_font(const MenuItems& items) {
+    QFont font = dialog_font(designed_font_size);
+    const auto fits = [&] {
+        const QFontMetrics metrics(font);
+        return std::ranges::all_of(items, [&](const MenuItem& item) {
+            return metrics.horizontalAdvance(entry_text(item, true)) <= game_menu_width;
+        });
+    };
+    while (!fits() && font.pixelSize() > smallest_font_size)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
+} // namespace
 
 void GameMenu::open(const MenuItems& items) {
     close();
+    font_ = fitting_font(items);
     for (int i = 0; i < menu_item_count; ++i) {
         const MenuItem& item = items[static_cast<std::size_t>(i)];
         Entry entry;
         entry.item = i;
         if (!item.separator()) {
-            entry.text =
-                QStringLiteral("   ") + item.caption + (item.checked ? QStringLiteral(" [V]") : QString());
+            entry.text = entry_text(item, item.checked);
             entry.enabled = item.enabled;
         }
         entries_.push_back(entry);
@@ -56,7 +83,7 @@ GameMenu::Release GameMenu::release(QPoint point) {
 
 void GameMenu::paint(QPainter& p) const {
     if (!is_open()) return;
-    p.setFont(dialog_font(16));
+    p.setFont(font_);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];
         const QRect r = row(static_cast<int>(i));

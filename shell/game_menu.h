@@ -8,6 +8,7 @@
 
 #include "shell/menu_items.h"
 
+#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -35,6 +36,8 @@ class GameMenu {
     void close();
     const std::vector<Entry>& entries() const { return entries_; }
     std::optional<int> hovered() const { return hovered_; }
+    // The entries' font: every caption fits its row.
+    const QFont& font() const { return font_; }
 
     // The rows the menu covers while open.
     static QRect area() {
@@ -63,6 +66,7 @@ class GameMenu {
     std::vector<Entry> entries_;
     std::optional<int> hovered_;
     std::optional<int> pressed_;
+    QFont font_;
 };
 
 } // namespace shell

@@ -135,10 +135,11 @@ IniFile IniFile::parse(std::string_view text) {
     IniFile file;
     // Keys before the first section, and the keys of a repeated section, are read into nothing.
     Section* current = nullptr;
-    while (!text.empty()) {
+    for (int number = 1; !text.empty(); ++number) {
         const std::size_t end = text.find_first_of("\r\n");
         const std::string_view raw = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        const bool crlf = end != std::string_view::npos && text.substr(end, 2) == "\r\n";
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + (crlf ? 2 : 1));
 
         const std::string_view line = trim(raw);
         if (line.empty() || line.front() == ';') continue;
@@ -146,9 +147,9 @@ IniFile IniFile::parse(std::string_view text) {
             const std::size_t close = line.find(']');
             const std::string_view name =
                 trim(line.substr(1, close == std::string_view::npos ? line.npos : close - 1));
-            auto [it, inserted] = file.sections_.try_emplace(folded(name));
+            auto [it, inserted] = file.sections_.try_emplace(folded(name), Section{number, {}});
             current = inserted ? &it->second : nullptr;
-            if (inserted) file.written_.push_back({std::string(name), {}});
+            file.written_.push_back({{std::string(name), number, inserted ? 0 : it->second.line}, {}});
             continue;
         }
         if (current == nullptr) continue;
@@ -156,8 +157,9 @@ IniFile IniFile::parse(std::string_view text) {
         if (equals == std::string_view::npos) continue;
         const std::string_view key = trim(line.substr(0, equals));
         const std::string_view value = unquoted(trim(line.substr(equals + 1)));
-        if (current->try_emplace(folded(key), value.substr(0, max_value_length)).second)
-            file.written_.back().keys.emplace_back(key);
+        const auto [it, inserted] = current->keys.try_emplace(
+            folded(key), Value{std::string(value.substr(0, max_value_length)), number});
+        file.written_.back().keys.push_back({std::string(key), number, inserted ? 0 : it->second.line});
     }
     return file;
 }
@@ -178,9 +180,21 @@ bool IniFile::has_section(std::string_view section) const {
 std::optional<std::string> IniFile::find(std::string_view section, std::string_view key) const {
     const auto s = sections_.find(folded(section));
     if (s == sections_.end()) return std::nullopt;
-    const auto k = s->second.find(folded(key));
-    if (k == s->second.end()) return std::nullopt;
-    return k->second;
+    const auto k = s->second.keys.find(folded(key));
+    if (k == s->second.keys.end()) return std::nullopt;
+    return k->second.text;
+}
+
+int IniFile::section_line(std::string_view section) const {
+    const auto s = sections_.find(folded(section));
+    return s == sections_.end() ? 0 : s->second.line;
+}
+
+int IniFile::key_line(std::string_view section, std::string_view key) const {
+    const auto s = sections_.find(folded(section));
+    if (s == sections_.end()) return 0;
+    const auto k = s->second.keys.find(folded(key));
+    return k == s->second.keys.end() ? 0 : k->second.line;
 }
 
 std::string IniFile::read_string(std::string_view section, std::string_view key,

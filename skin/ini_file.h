@@ -63,16 +63,32 @@ class IniFile {
     // The default when the key is absent or its value is not an integer (see parse_integer).
     int read_integer(std::string_view section, std::string_view key, int default_value) const;
 
-    // The sections and keys a reader can find, with their names as written, in file order: what a skin's
-    // author is told about when the program reads none of them.
-    struct WrittenSection {
+    // The line (from 1) of a section's header or of a key, the first of each; 0 when absent.
+    int section_line(std::string_view section) const;
+    int key_line(std::string_view section, std::string_view key) const;
+
+    // Every section header and, but in a repeated section, every key, with its name as written and its line,
+    // in file order: what a skin's author is told about when the program reads none of them. `repeats` is
+    // the line of the earlier one that wins over it, 0 for the first.
+    struct WrittenName {
         std::string name;
-        std::vector<std::string> keys;
+        int line = 0;
+        int repeats = 0;
+    };
+    struct WrittenSection : WrittenName {
+        std::vector<WrittenName> keys;
     };
     const std::vector<WrittenSection>& written() const { return written_; }
 
   private:
-    using Section = std::unordered_map<std::string, std::string>;
+    struct Value {
+        std::string text;
+        int line = 0;
+    };
+    struct Section {
+        int line = 0;
+        std::unordered_map<std::string, Value> keys;
+    };
     std::unordered_map<std::string, Section> sections_;
     std::vector<WrittenSection> written_;
 };

@@ -5,7 +5,6 @@
 #include "skin/picture.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <system_error>
 
@@ -17,7 +16,7 @@ lcd::Picture page_picture(const std::filesystem::path& file) {
     if (!std::filesystem::exists(file, error)) return placeholder_picture();
     auto load = load_picture(file, false);
     if (load) return load.picture;
-    std::fprintf(stderr, "zendrathon: %s\n", load.error.c_str());
+    warn_unusable_picture(file, load);
     return placeholder_picture();
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 namespace skin {
 
@@ -57,23 +58,21 @@ QImage without_ground(const QImage& picture) {
 
 PictureLoad load_picture(const std::filesystem::path& file, bool transparent) {
     const Format format = format_of(file);
-    if (format == Format::unknown)
-        return {nullptr, "not a BMP, PNG or JPEG picture (by its extension): " + file.string()};
+    if (format == Format::unknown) return {nullptr, "not a BMP, PNG or JPEG picture (by its extension)"};
     // Read through the guarded whole-file read rather than by name, so a named pipe or a read error in
     // place of a picture gives the placeholder instead of a stall.
     const WholeFile read = read_whole_file(file, max_picture_file_size);
-    if (!read) return {nullptr, "cannot read picture " + file.string() + ": " + read.error};
+    if (!read) return {nullptr, "cannot read it: " + read.error};
     if ((format == Format::bmp && bmp_cut_short(read.bytes)) ||
         (format == Format::jpeg && jpeg_cut_short(read.bytes)))
-        return {nullptr, "cannot read picture " + file.string() + ": its data ends early"};
+        return {nullptr, "its data ends early"};
     QByteArray bytes = QByteArray::fromRawData(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, reader_format(format));
     reader.setDecideFormatFromContent(false);
     QImage image = reader.read();
-    if (image.isNull())
-        return {nullptr, "cannot read picture " + file.string() + ": " + reader.errorString().toStdString()};
+    if (image.isNull()) return {nullptr, "it does not decode: " + reader.errorString().toStdString()};
     switch (format) {
     case Format::png:
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -89,6 +88,10 @@ PictureLoad load_picture(const std::filesystem::path& file, bool transparent) {
         break;
     }
     return {std::make_shared<const lcd::PictureData>(std::move(image)), {}};
+}
+
+void warn_unusable_picture(const std::filesystem::path& file, const PictureLoad& load) {
+    std::fprintf(stderr, "zendrathon: cannot use picture %s: %s\n", file.c_str(), load.error.c_str());
 }
 
 lcd::Picture placeholder_picture() {

@@ -27,7 +27,8 @@ class PictureData {
 
 namespace skin {
 
-// Either a picture or, when the file could not be used, the reason (the caller shows the placeholder).
+// Either a picture or, when the file could not be used, the reason (the caller names the file and decides
+// what shows instead).
 struct PictureLoad {
     lcd::Picture picture;
     std::string error;
@@ -39,6 +40,10 @@ struct PictureLoad {
 // JPG and JPEG (in any letter case) are known; any other, a missing file, one that does not decode as the
 // format its extension names or one whose data ends before its header says, gives an error.
 PictureLoad load_picture(const std::filesystem::path& file, bool transparent);
+
+// The line on standard error for a picture file that exists but cannot be used: its maker learns why, and
+// the program carries on without it.
+void warn_unusable_picture(const std::filesystem::path& file, const PictureLoad& load);
 
 // Stands in for a picture file that is missing: a 10 by 10 red square with a one-pixel black border.
 lcd::Picture placeholder_picture();

@@ -7,6 +7,7 @@
 #include "skin/skin_loader.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <system_error>
@@ -16,19 +17,12 @@ namespace {
 
 using lcd::ElementId;
 
-// What the program shows in place of a picture it cannot use, so the author knows where to look.
-struct StandIn {
-    std::string_view when_missing;
-    std::string_view when_undecodable;
-};
-
-constexpr std::string_view placeholder = "the program shows a red placeholder square";
-constexpr StandIn for_element{placeholder, placeholder};
-constexpr StandIn for_backdrop{"full screen shows no backdrop",
-                               "full screen shows a red placeholder square as the backdrop"};
-constexpr StandIn for_logo{"full screen shows no logo",
-                           "full screen shows a red placeholder square as the logo"};
-constexpr StandIn for_preview{"the splash screen shows no preview", "the splash screen shows no preview"};
+// What the program shows in place of a picture it cannot use, missing or undecodable alike, so the author
+// knows where to look.
+constexpr std::string_view for_element = "the program shows a red placeholder square";
+constexpr std::string_view for_backdrop = "full screen shows no backdrop";
+constexpr std::string_view for_logo = "full screen shows no logo";
+constexpr std::string_view for_preview = "the splash screen shows no preview";
 
 // The digit pictures are copied into the digit positions and never shown at their own place.
 bool never_shown(ElementId id) {
@@ -39,8 +33,10 @@ std::string in_quotes(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
 
-std::string on_disk(const std::filesystem::path& found, const std::filesystem::path& base) {
-    return in_quotes(found.lexically_relative(base).generic_string());
+std::string hex(Colour colour) {
+    char text[16];
+    std::snprintf(text, sizeof text, "$%08x", static_cast<unsigned>(colour.value));
+    return text;
 }
 
 class SkinChecker {
@@ -52,64 +48,86 @@ class SkinChecker {
 
     void check() {
         if (matches_only_ignoring_case(program_dir_, entry_.path))
-            add(Problem::case_only_match, config_section_ + "Path",
-                in_quotes(entry_.path) + " is found only as " + on_disk(folder_, program_dir_) +
-                    ", by ignoring letter case");
-        picture(config_section_ + "SkinPreviewImg", entry_.preview, false, for_preview);
+            add(Problem::case_only_match, config_section_ + "Path", 0,
+                only_ignoring_case(entry_.path, folder_));
+        picture(config_section_ + "SkinPreviewImg", 0, entry_.preview, false, for_preview);
 
+        const auto skin_file = skin_file_path(program_dir_, entry_);
         if (matches_only_ignoring_case(folder_, entry_.skin_file))
-            add(Problem::case_only_match, config_section_ + "SkinFile",
-                in_quotes(entry_.skin_file) + " is found only as " +
-                    on_disk(resolve_path(folder_, entry_.skin_file), folder_) + ", by ignoring letter case");
+            add(Problem::case_only_match, config_section_ + "SkinFile", 0,
+                only_ignoring_case(entry_.skin_file, skin_file));
         std::string why;
-        const auto ini = IniFile::load(skin_file_path(program_dir_, entry_), &why);
+        const auto ini = IniFile::load(skin_file, &why);
         if (!ini) {
-            add(Problem::missing_file, entry_.path + entry_.skin_file,
-                why + "; the program says: " + skin_file_missing_message(entry_));
+            add(Problem::missing_file, config_section_ + "SkinFile", 0,
+                names(entry_.path + entry_.skin_file, skin_file) + ", which cannot be read (" + why +
+                    "); the program says: " + skin_file_missing_message(entry_));
             return;
         }
+        const auto from_skin_file = static_cast<std::ptrdiff_t>(findings_.size());
         const SkinFile file = read_skin_file(*ini);
         unit_size(*ini, file);
         integer(*ini, "Fullscreen", "BackdropStretch", 0);
         integer(*ini, "Fullscreen", "LogoPosition", file.logo_position);
-        colour("[Fullscreen] BgColor", file.bg_color, default_bg_color);
-        colour("[Shaped] TranspColor", file.transp_color, default_transp_color);
+        colour(*ini, "Fullscreen", "BgColor", file.bg_color, default_bg_color);
+        colour(*ini, "Shaped", "TranspColor", file.transp_color, default_transp_color);
         if (names_picture(file.backdrop_file))
-            picture("[Fullscreen] BackdropFile", file.backdrop_file, false, for_backdrop);
-        if (names_picture(file.logo_file)) picture("[Fullscreen] LogoFile", file.logo_file, true, for_logo);
+            picture("[Fullscreen] BackdropFile", ini->key_line("Fullscreen", "BackdropFile"),
+                    file.backdrop_file, false, for_backdrop);
+        if (names_picture(file.logo_file))
+            picture("[Fullscreen] LogoFile", ini->key_line("Fullscreen", "LogoFile"), file.logo_file, true,
+                    for_logo);
+        written_names(*ini);
+        absent_sections(*ini);
         for (std::size_t i = 0; i < file.images.size(); ++i)
             element(*ini, file, i);
-        unknown_names(*ini);
+        // In file order, and what the file lacks after what it has.
+        std::stable_sort(findings_.begin() + from_skin_file, findings_.end(),
+                         [](const Finding& a, const Finding& b) {
+                             return (a.line == 0 ? INT_MAX : a.line) < (b.line == 0 ? INT_MAX : b.line);
+                         });
     }
 
   private:
-    void add(Problem problem, std::string where, std::string detail) {
-        findings_.push_back({problem, std::move(where), std::move(detail)});
+    void add(Problem problem, std::string where, int line, std::string detail) {
+        findings_.push_back({problem, std::move(where), std::move(detail), line});
+    }
+
+    // A path as the file writes it, and the file or folder it names, as the author finds it from the
+    // program folder.
+    std::string names(std::string_view written, const std::filesystem::path& file) const {
+        const auto relative = file.lexically_relative(program_dir_);
+        return in_quotes(written) + " names " + (relative.empty() ? file : relative).generic_string();
+    }
+
+    std::string only_ignoring_case(std::string_view written, const std::filesystem::path& file) const {
+        return names(written, file) + " only when letter case is ignored";
     }
 
     // The program takes a picture against its current folder, which is the program folder.
-    void picture(const std::string& where, const std::string& name, bool transparent, const StandIn& use) {
+    void picture(const std::string& where, int line, const std::string& name, bool transparent,
+                 std::string_view stand_in) {
         const auto file = resolve_path(folder_, name);
         std::error_code error;
         if (!std::filesystem::exists(file, error)) {
-            add(Problem::missing_picture, where,
-                in_quotes(entry_.path + name) + " not found; " + std::string(use.when_missing));
+            add(Problem::missing_picture, where, line,
+                names(name, file) + ", which does not exist; " + std::string(stand_in));
             return;
         }
         if (matches_only_ignoring_case(folder_, name))
-            add(Problem::case_only_match, where,
-                in_quotes(name) + " is found only as " + on_disk(file, folder_) +
-                    ", by ignoring letter case");
+            add(Problem::case_only_match, where, line, only_ignoring_case(name, file));
         const PictureLoad load = load_picture(file, transparent);
         if (!load)
-            add(Problem::undecodable_picture, where, load.error + "; " + std::string(use.when_undecodable));
+            add(Problem::undecodable_picture, where, line,
+                names(name, file) + ", which the program cannot use (" + load.error + "); " +
+                    std::string(stand_in));
     }
 
     // A present value that is not an integer silently becomes the default.
     void integer(const IniFile& ini, const std::string& section, std::string_view key, int fallback) {
         const auto text = ini.find(section, key);
         if (text && !parse_integer(*text))
-            add(Problem::invalid_number, "[" + section + "] " + std::string(key),
+            add(Problem::invalid_number, "[" + section + "] " + std::string(key), ini.key_line(section, key),
                 in_quotes(*text) + " is not an integer; " + std::to_string(fallback) + " is used");
     }
 
@@ -119,18 +137,17 @@ class SkinChecker {
         for (const auto& [key, value] :
              {std::pair{"GameWidth", file.game_width}, {"GameHeight", file.game_height}}) {
             if (value >= 1 && value <= max_client_side) continue;
-            add(Problem::invalid_number, std::string("[Common] ") + key,
+            add(Problem::invalid_number, std::string("[Common] ") + key, ini.key_line("Common", key),
                 std::to_string(value) + " is outside 1.." + std::to_string(max_client_side) + "; " +
                     std::to_string(std::clamp(value, 1, max_client_side)) + " is used");
         }
     }
 
-    void colour(const std::string& where, const ColourSetting& setting, Colour fallback) {
+    void colour(const IniFile& ini, const std::string& section, std::string_view key,
+                const ColourSetting& setting, Colour fallback) {
         if (setting.colour) return;
-        char hex[16];
-        std::snprintf(hex, sizeof hex, "$%08x", static_cast<unsigned>(fallback.value));
-        add(Problem::invalid_colour, where,
-            in_quotes(setting.text) + " is not a colour; " + hex + " is used");
+        add(Problem::invalid_colour, "[" + section + "] " + std::string(key), ini.key_line(section, key),
+            in_quotes(setting.text) + " is not a colour; " + hex(fallback) + " is used");
     }
 
     void element(const IniFile& ini, const SkinFile& file, std::size_t i) {
@@ -139,14 +156,15 @@ class SkinChecker {
         const ImageSection& image = file.images[i];
         const std::string name(lcd::element_name(e.id));
         if (!image.present) {
-            add(Problem::missing_section, "[" + section + "]",
+            add(Problem::missing_section, "[" + section + "]", 0,
                 "no section for " + name + ": it gets no picture, place or size from this skin");
             return;
         }
         for (const char* key : {"Height", "Left", "Top", "Width"})
             integer(ini, section, key, 0);
         if (names_picture(image.filename))
-            picture("[" + section + "] Filename", image.filename, e.transparent, for_element);
+            picture("[" + section + "] Filename", ini.key_line(section, "Filename"), image.filename,
+                    e.transparent, for_element);
 
         const int unit_width = std::clamp(file.game_width, 1, max_client_side);
         const int unit_height = std::clamp(file.game_height, 1, max_client_side);
@@ -155,25 +173,55 @@ class SkinChecker {
         const std::int64_t right = std::int64_t{image.left} + image.width;
         const std::int64_t bottom = std::int64_t{image.top} + image.height;
         if (image.left >= 0 && image.top >= 0 && right <= unit_width && bottom <= unit_height) return;
-        add(Problem::outside_unit, "[" + section + "]",
+        add(Problem::outside_unit, "[" + section + "]", ini.section_line(section),
             name + " at Left " + std::to_string(image.left) + ", Top " + std::to_string(image.top) +
                 ", Width " + std::to_string(image.width) + ", Height " + std::to_string(image.height) +
                 " reaches outside the " + std::to_string(unit_width) + " x " + std::to_string(unit_height) +
                 " unit; the part outside is cut off");
     }
 
-    void unknown_names(const IniFile& ini) {
+    // Sections and keys the program never reads, or reads only the first of.
+    void written_names(const IniFile& ini) {
         for (const auto& section : ini.written()) {
+            const std::string where = "[" + section.name + "]";
             if (!reads_section(section.name)) {
-                add(Problem::unknown_name, "[" + section.name + "]",
+                add(Problem::unknown_name, where, section.line,
                     "the program reads no such section; it is ignored");
                 continue;
             }
-            for (const auto& key : section.keys)
-                if (!reads_key(section.name, key))
-                    add(Problem::unknown_name, "[" + section.name + "] " + key,
+            if (section.repeats != 0) {
+                add(Problem::repeated_name, where, section.line,
+                    "written already on line " + std::to_string(section.repeats) +
+                        "; the program reads the first and ignores this one whole");
+                continue;
+            }
+            for (const auto& key : section.keys) {
+                if (!reads_key(section.name, key.name))
+                    add(Problem::unknown_name, where + " " + key.name, key.line,
                         "the program reads no such key; it is ignored");
+                else if (key.repeats != 0)
+                    add(Problem::repeated_name, where + " " + key.name, key.line,
+                        "written already on line " + std::to_string(key.repeats) +
+                            "; the program reads the first and ignores this one");
+            }
         }
+    }
+
+    // A section the program reads but the file lacks (left out, or misspelt) leaves its keys at their
+    // defaults.
+    void absent_sections(const IniFile& ini) {
+        const SkinFile defaults;
+        const std::pair<const char*, std::string> sections[] = {
+            {"Common", "the unit is " + std::to_string(defaults.game_width) + " x " +
+                           std::to_string(defaults.game_height) + " pixels"},
+            {"Fullscreen", "full screen has the background colour " + hex(default_bg_color) +
+                               ", no backdrop or logo, and the unit at the top, centred"},
+            {"Shaped", "the shaped window's see-through colour is " + hex(default_transp_color)},
+        };
+        for (const auto& [section, defaults_used] : sections)
+            if (!ini.has_section(section))
+                add(Problem::missing_section, "[" + std::string(section) + "]", 0,
+                    "no such section, so the defaults apply: " + defaults_used);
     }
 
     const std::filesystem::path& program_dir_;
@@ -185,7 +233,8 @@ class SkinChecker {
 
 void list(std::string& out, const std::vector<Finding>& findings) {
     for (const Finding& f : findings)
-        out += "  " + f.where + ": " + f.detail + "\n";
+        out += "  " + (f.line == 0 ? "" : "line " + std::to_string(f.line) + " ") + f.where + ": " +
+               f.detail + "\n";
 }
 
 } // namespace
@@ -198,9 +247,11 @@ bool CheckReport::clean() const {
 CheckReport check_skins(const std::filesystem::path& program_dir) {
     CheckReport report;
     if (matches_only_ignoring_case(program_dir, config_file_name))
-        report.config.push_back({Problem::case_only_match, std::string(config_file_name),
-                                 "found only as " + on_disk(config_file_path(program_dir), program_dir) +
-                                     ", by ignoring letter case"});
+        report.config.push_back(
+            {Problem::case_only_match, std::string(config_file_name),
+             "found only as '" +
+                 config_file_path(program_dir).lexically_relative(program_dir).generic_string() +
+                 "', by ignoring letter case"});
     std::string why;
     const auto config = IniFile::load(config_file_path(program_dir), &why);
     if (!config) {

@@ -17,21 +17,26 @@ enum class Problem {
     undecodable_picture, // the same
     invalid_colour,      // the default colour is used
     invalid_number,      // not an integer, or a unit size out of range: a default or the nearest size is used
-    missing_section,     // the element gets no place or size from the skin
+    missing_section,     // the program's defaults apply; an element gets no picture, place or size
     outside_unit,        // the part outside the unit is cut off
     unknown_name,        // a section or key the program never reads
+    repeated_name,       // a section or key written again: the first one wins
     case_only_match,     // found only by ignoring letter case
 };
 
 struct Finding {
     Problem problem;
-    std::string where;  // the file, or the section and key: "Config.ini", "[Image12] Filename"
-    std::string detail; // what is wrong and what the program does about it
+    std::string where; // the file, or the section and key: "Config.ini", "[Image12] Filename"
+    // What is wrong and what the program does about it. A path is given as the file writes it and as the
+    // file it names, relative to the program folder.
+    std::string detail;
+    int line = 0; // the skin file's line it is about; 0 for Config.ini and for what the skin file lacks
 };
 
 struct SkinReport {
     int index = 0; // the skin's section Skin<N> in Config.ini
     skin_entry entry;
+    // Those about Config.ini first, then those about the skin file's lines in file order, then what it lacks.
     std::vector<Finding> findings;
 };
 

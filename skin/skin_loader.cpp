@@ -6,7 +6,6 @@
 #include "skin/skin_file.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <system_error>
 
 namespace skin {
@@ -14,22 +13,16 @@ namespace {
 
 using lcd::ElementId;
 
-// The file a skin names in its folder, when it names one that exists.
-std::optional<std::filesystem::path> existing_picture(const std::string& skin_folder,
-                                                      const std::string& name) {
-    if (!names_picture(name)) return std::nullopt;
-    auto path = resolve_path({}, skin_folder + name);
+// The picture a skin names in its folder; nothing when it names none, or the file is missing or does not
+// decode (which gets a warning line; the unit still starts).
+lcd::Picture named_picture(const std::string& skin_folder, const std::string& name, bool transparent) {
+    if (!names_picture(name)) return nullptr;
+    const auto path = resolve_path({}, skin_folder + name);
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) return std::nullopt;
-    return path;
-}
-
-// A file that exists but does not decode is worth a line for the skin's author; the unit still starts.
-lcd::Picture picture_or_placeholder(const std::filesystem::path& file, bool transparent) {
-    auto load = load_picture(file, transparent);
-    if (load) return load.picture;
-    std::fprintf(stderr, "zendrathon: %s\n", load.error.c_str());
-    return placeholder_picture();
+    if (!std::filesystem::exists(path, error)) return nullptr;
+    auto load = load_picture(path, transparent);
+    if (!load) warn_unusable_picture(path, load);
+    return load.picture;
 }
 
 Colour colour_or_default(const ColourSetting& setting, std::string_view key, Colour fallback,
@@ -43,9 +36,11 @@ Colour colour_or_default(const ColourSetting& setting, std::string_view key, Col
 void apply_fullscreen(lcd::Lcd& window, const SkinFile& file, const std::string& skin_folder, SkinLook& look,
                       int screen_width, int screen_height, std::vector<std::string>& messages, int& offset_x,
                       int& offset_y) {
-    if (auto backdrop = existing_picture(skin_folder, file.backdrop_file)) {
+    // A backdrop or logo that cannot be shown is left out: the placeholder stretched over the screen would
+    // hide it behind a red field.
+    if (auto backdrop = named_picture(skin_folder, file.backdrop_file, false)) {
         lcd::Element& e = window.element(ElementId::im_backdrop);
-        e.picture = picture_or_placeholder(*backdrop, false);
+        e.picture = std::move(backdrop);
         look.backdrop_stretch = file.backdrop_stretch;
         window.show(ElementId::im_backdrop, true);
     }
@@ -55,9 +50,9 @@ void apply_fullscreen(lcd::Lcd& window, const SkinFile& file, const std::string&
     offset_y = file.game_offset_y.offset_or(0);
     look.client_width = screen_width;
     look.client_height = screen_height;
-    if (auto logo = existing_picture(skin_folder, file.logo_file)) {
+    if (auto logo = named_picture(skin_folder, file.logo_file, true)) {
         lcd::Element& e = window.element(ElementId::im_backdrop_logo);
-        e.picture = picture_or_placeholder(*logo, true);
+        e.picture = std::move(logo);
         e.width = e.picture->image().width();
         e.height = e.picture->image().height();
         window.show(ElementId::im_backdrop_logo, true);
@@ -111,15 +106,15 @@ SkinApplied Gfx_Init_Skin(lcd::Lcd& window, const std::filesystem::path& program
         const ImageSection& section = file->images[i];
         lcd::Element& e = window.element(skin_elements[i].id);
         if (names_picture(section.filename)) {
-            const auto picture = existing_picture(entry.path, section.filename);
-            e.picture = picture ? picture_or_placeholder(*picture, skin_elements[i].transparent)
-                                : placeholder_picture();
+            e.picture = named_picture(entry.path, section.filename, skin_elements[i].transparent);
+            if (!e.picture) e.picture = placeholder_picture();
         }
         e.height = section.height;
         e.left = offset_x + section.left;
         e.top = offset_y + section.top;
         e.width = section.width;
     }
+    window.show_glyphs_again();
 
     // The backdrop is tied to the window's four edges, so it always covers the client area.
     lcd::Element& backdrop = window.element(ElementId::im_backdrop);

@@ -44,8 +44,9 @@ struct SkinApplied {
 
 // Applies skin `entry` to `window`. Its description file is found below `program_dir`; its pictures are
 // taken from the skin's folder relative to the current folder (the same when the program runs from its own
-// folder). A missing picture gets the placeholder; one that exists but cannot be decoded gets the
-// placeholder and a warning line on standard error naming the file.
+// folder). An element whose picture is missing or cannot be decoded gets the placeholder; a backdrop or logo
+// in that case is left out. A file that exists but cannot be decoded also gets a warning line on standard
+// error naming it. The digit positions show again the glyphs they showed, in the skin's pictures.
 SkinApplied Gfx_Init_Skin(lcd::Lcd& window, const std::filesystem::path& program_dir, const skin_entry& entry,
                           bool fullscreen_mode, int screen_width, int screen_height);
 

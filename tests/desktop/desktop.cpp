@@ -55,7 +55,7 @@ QString Desktop::stored() const {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-QString Desktop::start(const QStringList& environment) {
+QString Desktop::start(const QStringList& environment, const QString& folder) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home.path());
     env.insert("XDG_CONFIG_HOME", home.filePath("config"));
@@ -64,9 +64,9 @@ QString Desktop::start(const QStringList& environment) {
     for (const QString& setting : environment)
         env.insert(setting.section('=', 0, 0), setting.section('=', 1));
     program.setProcessEnvironment(env);
-    program.setWorkingDirectory(program_dir());
+    program.setWorkingDirectory(folder);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(program_dir() + "/zendrathon", {});
+    program.start(folder + "/zendrathon", {});
     if (!program.waitForStarted(5000)) return {};
     QString window;
     wait_until(

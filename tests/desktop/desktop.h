@@ -38,9 +38,9 @@ class Desktop : public testing::Test {
     // Writes the settings file the program will find, one "Name=value" per line.
     void store(const QStringList& values);
     QString stored() const;
-    // Starts the program from its folder, with extra "NAME=value" environment, and waits until its window
-    // shows; the window's X id.
-    QString start(const QStringList& environment = {});
+    // Starts the program from its folder (or the copy of it in `folder`), with extra "NAME=value"
+    // environment, and waits until its window shows; the window's X id.
+    QString start(const QStringList& environment = {}, const QString& folder = program_dir());
     // The program's visible window whose title starts with `title`, once it shows.
     QString window_titled(const QString& title, int timeout_ms = 5000);
     QRect geometry(const QString& window) const;

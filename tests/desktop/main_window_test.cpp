@@ -1,6 +1,9 @@
 #include "desktop.h"
 #include "expected_frames.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -39,6 +42,43 @@ TEST_F(Desktop, ShapedWindowIsPlacedAtTheTopCentredAndLetsThePointerThroughItsSe
     xdotool({"mousemove", QString::number(body.x()), QString::number(body.y()), "click", "1"});
     pause(300);
     EXPECT_EQ(underlay->presses.size(), 1u) << "the unit's own pixels take the press";
+}
+
+// A skin with nothing to draw: the shaped window is see-through and lets every press through, yet it keeps
+// the keyboard, so F12 still brings the full-screen layout.
+TEST_F(Desktop, ShapedWindowOfASkinWithNothingToDrawIsWhollySeeThrough) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(program_dir() + "/zendrathon", folder.filePath("zendrathon")));
+    const auto write = [&](const QString& name, const QByteArray& text) {
+        QDir().mkpath(QFileInfo(folder.filePath(name)).path());
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("Config.ini", "[Common]\nSkins=1\n[Skin1]\nPath=Skins\\Empty\\\nName=Empty\nSkinFile=Skin.ini\n");
+    write("Skins/Empty/Skin.ini", "[Common]\nGameWidth=200\nGameHeight=300\n");
+    store({"FullscreenMode=0", "Skin=1", "SoundMode=2", "SplashScreen=0"});
+    const QString window = start({}, folder.path());
+    ASSERT_FALSE(window.isEmpty());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect placed((screen.width() - 200) / 2, 0, 200, 300);
+    EXPECT_EQ(geometry(window), placed);
+
+    const auto not_underlay = [&](const QImage& shot) {
+        int count = 0;
+        for (int y = placed.top(); y <= placed.bottom(); ++y)
+            for (int x = placed.left(); x <= placed.right(); ++x)
+                count += (shot.pixel(x, y) & RGB_MASK) != (underlay_colour.rgb() & RGB_MASK);
+        return count;
+    };
+    EXPECT_EQ(until_shown(not_underlay, "nothing_to_draw.png"), 0)
+        << "see " << shot_path("nothing_to_draw.png").toStdString();
+    const QPoint centre = placed.center();
+    xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y()), "click", "1"});
+    EXPECT_TRUE(wait_until([&] { return !underlay->presses.empty(); })) << "the press went through";
+
+    keys(window, {"F12"});
+    EXPECT_TRUE(wait_until([&] { return geometry(window) == screen; })) << "full screen";
 }
 
 // On a scaled screen the window, its pictures and its shape grow together: every pixel of the unit

@@ -56,10 +56,18 @@ TEST_F(Desktop, F12SwitchesToFullScreenAndBackAndF4OpensTheManual) {
     const QRect placed = geometry(unit);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
 
+    // The start-up display lasts 30 seconds: every segment, the digits 88:88 and the small 8 included, stays
+    // lit through both switches.
     keys(unit, {"F12"});
     EXPECT_TRUE(wait_until([&] { return geometry(unit) == screen; })) << "full screen";
+    EXPECT_EQ(until_frame_shown(expected_frame(true, [](core::Unit&) {}), {0, 0}, "switched_full.png"), 0)
+        << "see " << shot_path("switched_full.png").toStdString();
     keys(unit, {"F12"});
     EXPECT_TRUE(wait_until([&] { return geometry(unit) == placed; })) << "back to the shaped window";
+    EXPECT_EQ(
+        until_frame_shown(expected_frame(false, [](core::Unit&) {}), placed.topLeft(), "switched_back.png"),
+        0)
+        << "see " << shot_path("switched_back.png").toStdString();
     EXPECT_TRUE(stored().contains("FullscreenMode=0"));
 
     keys(unit, {"F4"});

@@ -5,6 +5,8 @@
 #include "dialog_test_support.h"
 #include "program_folder.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -176,6 +178,22 @@ TEST_F(GameMenuTest, OpensWithTheItemsAsTheyAreAndHighlightsUnderThePointer) {
     EXPECT_NE(QColor(shown.pixel(250, 32 * 5 + 2)), QColor(Qt::black)) << "the panel lets the unit show";
     QTest::mouseMove(form.get(), row(2));
     EXPECT_FALSE(form->game_menu().hovered()) << "a greyed entry takes no highlight";
+}
+
+// The longest row, "Display splash screen at startup [V]", is wider than its row at the designed 16 pixels.
+TEST_F(GameMenuTest, EveryRowFitsItsWidthTickedOrNot) {
+    for (const bool ticked : {true, false}) {
+        form->set_splash_tick(ticked);
+        click({10, 10});
+        ASSERT_TRUE(form->game_menu_open());
+        const QFontMetrics metrics(form->game_menu().font());
+        for (const auto& entry : form->game_menu().entries())
+            EXPECT_LE(metrics.horizontalAdvance(entry.text), 256)
+                << entry.text.toStdString() << " in "
+                << QFontInfo(form->game_menu().font()).family().toStdString();
+        EXPECT_GE(form->game_menu().font().pixelSize(), 14) << "still readable";
+        click({10, 10});
+    }
 }
 
 TEST_F(GameMenuTest, EveryWayOfClosingLeavesNoEntryBehind) {

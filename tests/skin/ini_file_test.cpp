@@ -135,6 +135,31 @@ TEST(IniFile, CutsValuesAfter2047Bytes) {
     EXPECT_EQ(ini.read_integer("A", "j", 0), 1);
 }
 
+// A skin's author is told of names by their lines, counted as an editor counts them whatever the line ends.
+TEST(IniFile, KnowsTheLineOfEachNameAndOfTheFirstOneARepeatLosesTo) {
+    for (const std::string end : {"\n", "\r", "\r\n"}) {
+        const auto ini = skin::IniFile::parse("; note" + end + "[A]" + end + "k=1" + end + end + "K=2" + end +
+                                              "[a]" + end + "j=3" + end);
+        SCOPED_TRACE(end == "\n" ? "LF" : end == "\r" ? "CR" : "CR LF");
+        EXPECT_EQ(ini.section_line("a"), 2);
+        EXPECT_EQ(ini.key_line("A", "K"), 3);
+        EXPECT_EQ(ini.key_line("A", "j"), 0) << "a repeated section is read into nothing";
+        EXPECT_EQ(ini.section_line("B"), 0);
+
+        const auto& written = ini.written();
+        ASSERT_EQ(written.size(), 2u);
+        EXPECT_EQ(written[0].name, "A");
+        ASSERT_EQ(written[0].keys.size(), 2u);
+        EXPECT_EQ(written[0].keys[1].name, "K");
+        EXPECT_EQ(written[0].keys[1].line, 5);
+        EXPECT_EQ(written[0].keys[1].repeats, 3);
+        EXPECT_EQ(written[1].name, "a");
+        EXPECT_EQ(written[1].line, 6);
+        EXPECT_EQ(written[1].repeats, 2);
+        EXPECT_TRUE(written[1].keys.empty());
+    }
+}
+
 TEST(IniFile, SurvivesHostileText) {
     std::string binary;
     for (int i = 0; i < 4096; ++i)

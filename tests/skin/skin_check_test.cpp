@@ -33,6 +33,7 @@ struct Fixture {
         "Path=Skins\\Test\\\nName=Test\nSkinFile=Skin.ini\nSkinPreviewImg=preview.png\n";
     std::string common = "GameWidth=100\nGameHeight=80\n";
     std::string fullscreen = "BgColor=$00102030\n";
+    std::string shaped_header = "[Shaped]";
     std::string shaped = "TranspColor=$00ff00ff\n";
     std::string image1 = "Filename=unit.png\nLeft=0\nTop=0\nWidth=100\nHeight=80\n";
     int image_n = 34; // the section `image_n_text` replaces: by default a digit picture's
@@ -41,7 +42,8 @@ struct Fixture {
 
     void write(const TempFolder& folder) const {
         folder.write("Config.ini", "[Common]\nSkins=1\n[Skin1]\n" + config_skin);
-        std::string ini = "[Common]\n" + common + "[Fullscreen]\n" + fullscreen + "[Shaped]\n" + shaped;
+        std::string ini =
+            "[Common]\n" + common + "[Fullscreen]\n" + fullscreen + shaped_header + "\n" + shaped;
         ini += "[Image1]\n" + image1;
         for (int n = 2; n <= 104; ++n) {
             if (n == image_n)
@@ -77,19 +79,23 @@ TEST(SkinCheck, ListsEachThingTheProgramWouldFixOrFillIn) {
     struct Case {
         const char* what;
         void (*spoil)(Fixture&);
-        Expected expected;
+        Expected expected;     // in the order listed
+        const char* says = ""; // in the listing
     };
     const Case cases[] = {
         {"a clean skin", [](Fixture&) {}, {}},
         {"a missing picture",
          [](Fixture& f) { f.image1 = "Filename=gone.png\nWidth=100\nHeight=80\n"; },
-         {{Problem::missing_picture, "[Image1] Filename"}}},
+         {{Problem::missing_picture, "[Image1] Filename"}},
+         "line 9 [Image1] Filename: 'gone.png' names Skins/Test/gone.png, which does not exist"},
         {"a picture that does not decode",
          [](Fixture& f) { f.image1 = "Filename=broken.png\nWidth=100\nHeight=80\n"; },
-         {{Problem::undecodable_picture, "[Image1] Filename"}}},
+         {{Problem::undecodable_picture, "[Image1] Filename"}},
+         "'broken.png' names Skins/Test/broken.png, which the program cannot use"},
         {"a picture found only by ignoring case",
          [](Fixture& f) { f.image1 = "Filename=UNIT.png\nWidth=100\nHeight=80\n"; },
-         {{Problem::case_only_match, "[Image1] Filename"}}},
+         {{Problem::case_only_match, "[Image1] Filename"}},
+         "'UNIT.png' names Skins/Test/unit.png only when letter case is ignored"},
         {"a missing logo",
          [](Fixture& f) { f.fullscreen += "LogoFile=logo.png\n"; },
          {{Problem::missing_picture, "[Fullscreen] LogoFile"}}},
@@ -129,6 +135,29 @@ TEST(SkinCheck, ListsEachThingTheProgramWouldFixOrFillIn) {
         {"a misspelt key",
          [](Fixture& f) { f.image1 += "Filenme=unit.png\n"; },
          {{Problem::unknown_name, "[Image1] Filenme"}}},
+        {"a key written twice: the first wins",
+         [](Fixture& f) { f.image1 += "Width=5\n"; },
+         {{Problem::repeated_name, "[Image1] Width"}},
+         "line 14 [Image1] Width: written already on line 12"},
+        {"a section written twice: the first wins whole",
+         [](Fixture& f) { f.extra = "[image1]\nFilename=gone.png\n"; },
+         {{Problem::repeated_name, "[image1]"}},
+         "[image1]: written already on line 8; the program reads the first and ignores this one whole"},
+        {"a misspelt section: its defaults apply",
+         [](Fixture& f) { f.shaped_header = "[Shapd]"; },
+         {{Problem::unknown_name, "[Shapd]"}, {Problem::missing_section, "[Shaped]"}},
+         "[Shaped]: no such section, so the defaults apply: the shaped window's see-through colour is "
+         "$00ff00ff"},
+        {"several, in the order of the file's lines",
+         [](Fixture& f) {
+             f.image1 = "Filenme=unit.png\nFilename=gone.png\nWidth=100\nHeight=80\n";
+             f.fullscreen = "BgColor=blue\n";
+             f.common = "GameWidth=1oo\nGameHeight=80\n";
+         },
+         {{Problem::invalid_number, "[Common] GameWidth"},
+          {Problem::invalid_colour, "[Fullscreen] BgColor"},
+          {Problem::unknown_name, "[Image1] Filenme"},
+          {Problem::missing_picture, "[Image1] Filename"}}},
         {"known names in another case", [](Fixture& f) { f.common = "gamewidth=100\nGAMEHEIGHT=80\n"; }, {}},
         {"sections the reader never asks for",
          [](Fixture& f) { f.extra = "[Image105]\n[Image01]\nA=1\n[Notes]\n"; },
@@ -139,7 +168,8 @@ TEST(SkinCheck, ListsEachThingTheProgramWouldFixOrFillIn) {
          [](Fixture& f) {
              f.config_skin = "Path=skins\\TEST\\\nSkinFile=Skin.ini\nSkinPreviewImg=preview.png\n";
          },
-         {{Problem::case_only_match, "Config.ini [Skin1] Path"}}},
+         {{Problem::case_only_match, "Config.ini [Skin1] Path"}},
+         "'skins\\TEST\\' names Skins/Test only when letter case is ignored"},
         {"a missing preview",
          [](Fixture& f) {
              f.config_skin = "Path=Skins\\Test\\\nSkinFile=Skin.ini\nSkinPreviewImg=none.png\n";
@@ -149,7 +179,8 @@ TEST(SkinCheck, ListsEachThingTheProgramWouldFixOrFillIn) {
          [](Fixture& f) {
              f.config_skin = "Path=Skins\\Test\\\nSkinFile=Nope.ini\nSkinPreviewImg=preview.png\n";
          },
-         {{Problem::missing_file, "Skins\\Test\\Nope.ini"}}},
+         {{Problem::missing_file, "Config.ini [Skin1] SkinFile"}},
+         "'Skins\\Test\\Nope.ini' names Skins/Test/Nope.ini, which cannot be read"},
     };
     for (const Case& c : cases) {
         TempFolder folder;
@@ -159,6 +190,8 @@ TEST(SkinCheck, ListsEachThingTheProgramWouldFixOrFillIn) {
         const auto report = skin::check_skins(folder.path());
         EXPECT_EQ(found(report), c.expected) << c.what << "\n" << skin::describe(report);
         EXPECT_EQ(report.clean(), c.expected.empty()) << c.what;
+        EXPECT_NE(skin::describe(report).find(c.says), std::string::npos) << c.what << "\n"
+                                                                          << skin::describe(report);
     }
 }
 

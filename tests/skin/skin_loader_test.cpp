@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -123,11 +124,38 @@ TEST_F(SkinLoader, WindowedAfterFullScreenIsTheSameWindowAsBefore) {
               QRect(before.left, before.top, before.width, before.height));
 }
 
+// Switching the display mode applies the skin again, which gives the digit positions their own pictures
+// (blank ones) anew; what the LCD showed in them must come back.
+TEST_F(SkinLoader, DigitPositionsShowTheirGlyphsAgainWhenTheSkinIsAppliedAgain) {
+    // Positions 1 to 3 have a blank picture of their own; glyph 3 (Image37) is the unit picture.
+    std::string ini = "[Image37]\nFilename=unit.png\nWidth=4\nHeight=4\n";
+    for (int n = 26; n <= 28; ++n)
+        ini += "[Image" + std::to_string(n) + "]\nFilename=logo.png\nWidth=4\nHeight=4\n";
+    const auto entry = make_skin(ini);
+    lcd::Lcd window;
+    ASSERT_TRUE(apply(window, entry, false).look);
+    const lcd::Picture blank = window.element(ElementId::im_panel_digit_pos_3).picture;
+    ASSERT_NE(blank, nullptr);
+    window.show_glyph(1, 3);
+    window.show_glyph(2, lcd::no_glyph);
+
+    for (const bool fullscreen : {true, false}) {
+        ASSERT_TRUE(apply(window, entry, fullscreen).look);
+        const lcd::Picture glyph = window.element(ElementId::im_panel_number_3).picture;
+        EXPECT_EQ(window.element(ElementId::im_panel_digit_pos_1).picture, glyph) << "a shown glyph";
+        EXPECT_EQ(window.element(ElementId::im_panel_digit_pos_2).picture, nullptr) << "a blanked position";
+        EXPECT_NE(window.element(ElementId::im_panel_digit_pos_3).picture, nullptr)
+            << "a position never written keeps the skin's picture";
+    }
+}
+
 TEST_F(SkinLoader, DamagedValuesAndFilesStillGiveAUnit) {
-    const auto entry = make_skin(
-        "[Common]\nGameWidth=0\nGameHeight=99999\n[Fullscreen]\nBgColor=blue\n[Shaped]\nTranspColor=$zz\n"
-        "[Image1]\nFilename=missing.png\nWidth=4\nHeight=4\n[Image2]\nFilename=broken.png\n"
-        "[Image3]\nFilename=nil\n");
+    const auto entry =
+        make_skin("[Common]\nGameWidth=0\nGameHeight=99999\n"
+                  "[Fullscreen]\nBgColor=blue\nBackdropFile=broken.png\nLogoFile=broken.png\n[Shaped]"
+                  "\nTranspColor=$zz\n"
+                  "[Image1]\nFilename=missing.png\nWidth=4\nHeight=4\n[Image2]\nFilename=broken.png\n"
+                  "[Image3]\nFilename=nil\n");
     lcd::Lcd window;
     testing::internal::CaptureStderr();
     const auto shaped = apply(window, entry, false);
@@ -148,11 +176,18 @@ TEST_F(SkinLoader, DamagedValuesAndFilesStillGiveAUnit) {
     EXPECT_NE(warnings.find("broken.png"), std::string::npos) << warnings;
     EXPECT_EQ(warnings.find("missing.png"), std::string::npos) << "a missing picture is no warning";
 
+    testing::internal::CaptureStderr();
     const auto full = apply(window, entry, true);
+    const std::string full_warnings = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(full.look);
     EXPECT_EQ(full.look->background, skin::default_bg_color);
     ASSERT_EQ(full.messages.size(), 1u);
     EXPECT_NE(full.messages[0].find("BgColor"), std::string::npos) << full.messages[0];
+    // An undecodable backdrop or logo is left out, as a missing one is, rather than stretched as a red field.
+    EXPECT_FALSE(window.element(ElementId::im_backdrop).visible);
+    EXPECT_FALSE(window.element(ElementId::im_backdrop_logo).visible);
+    EXPECT_EQ(std::ranges::count(full_warnings, '\n'), 3) << "Image2, the backdrop and the logo:\n"
+                                                          << full_warnings;
 }
 
 TEST_F(SkinLoader, MissingDescriptionLeavesTheWindowAndNamesTheFile) {
