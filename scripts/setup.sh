@@ -6,7 +6,7 @@ packages=(
     build-essential cmake pkg-config
     qt6-base-dev libsdl2-mixer-dev libxcb-xkb-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    desktop-file-utils
+    desktop-file-utils dpkg-dev file lintian
     fonts-dejavu-core fonts-liberation2
     xvfb xauth xdotool x11-utils tigervnc-standalone-server
 )

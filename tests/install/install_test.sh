@@ -63,6 +63,14 @@ else
     fi
 fi
 
+# --- Manual page: it names the installed program folder
+manual="$prefix/share/man/man6/zendrathon.6.gz"
+if [ ! -f "$manual" ]; then
+    fail "missing $manual"
+else
+    gzip -dc "$manual" | grep -qF ".I $prefix/lib/zendrathon/" || fail "$manual does not name $prefix/lib/zendrathon/"
+fi
+
 # --- The installed program runs from a read-only folder and writes only to the user's configuration
 home="$work/home"
 mkdir -p "$home/.config/Velmora"
@@ -104,4 +112,4 @@ if [ "$failures" -ne 0 ]; then
     cat "$work/program.log"
     exit 1
 fi
-echo "install: layout, menu entry and a read-only run are fine"
+echo "install: layout, menu entry, manual page and a read-only run are fine"

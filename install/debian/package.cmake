@@ -1,0 +1,40 @@
+# `cpack -G DEB` in the build folder: zendrathon_<version>_amd64.deb, holding what
+# `cmake --install --prefix /usr` lays out, and the copyright, changelog and lintian overrides Debian
+# asks for (install_documents.cmake).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zendrathon)
+set(CPACK_PACKAGE_VENDOR Velmora)
+set(CPACK_PACKAGE_CONTACT "Aurel Vantrosk <zendrathon@velmora.example>")
+set(CPACK_PACKAGE_HOMEPAGE_URL https://www.velmora.example/sim/)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "simulator of a one-screen LCD handheld game that is also a watch")
+set(CPACK_PACKAGE_DESCRIPTION
+    "The Korvel Zendrathon is a pocket LCD game unit by Velmora that is also
+a watch. This program shows the unit in a shaped window, or full screen
+over a backdrop, and plays like it: two catching games with scores,
+misses, bonus rounds and high scores, the time of day, an alarm, the date
+and a chronograph.
+
+It comes with its skins, sound, keys that can be rebound and a 24-page
+manual.")
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries come from dpkg-shlibdeps; the fonts the windows ask for by name are added here, since no
+# library links them.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+
+# The menu entry and the manual page name paths on the target system, which the install script only sees
+# as the install prefix when the staging folder comes in through DESTDIR.
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_ZENDRATHON_DEBIAN_DIR ${CMAKE_CURRENT_LIST_DIR})
+set(CPACK_INSTALL_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/install_documents.cmake)
+
+include(CPack)
