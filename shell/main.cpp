@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
             },
         .show_keys = [&] { KeysForm.open_dialog(); },
     });
-    SplashForm.FormCreate([&] { Form1.splash_pending = false; });
+    SplashForm.FormCreate(shell::StoredChoices::read(settings_store), [&] { Form1.splash_pending = false; });
     shell::trace::step("start");
 
     // The main window stays unmapped until the splash screen places it, so its first activation is the

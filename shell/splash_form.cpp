@@ -137,7 +137,37 @@ TSplashForm::TSplashForm(const skin::SkinList& skins, std::filesystem::path prog
         child->installEventFilter(this);
 }
 
-void TSplashForm::FormCreate(const std::function<void()>& clear_splash_pending) {
+StoredChoices StoredChoices::read(SettingsStore& store) {
+    StoredChoices stored;
+    stored.skin = store.read_integer("Skin", -1);
+    stored.sound = store.read_integer("SoundMode", -1);
+    stored.splash = store.read_boolean("SplashScreen", true);
+    return stored;
+}
+
+bool StoredChoices::start_at_once(const skin::SkinList& skins) const {
+    return skin >= 1 && skin <= skins.skin_count && !sound_entry().empty() && !splash;
+}
+
+std::string_view StoredChoices::sound_entry() const {
+    const auto outputs = sound::output_names;
+    return sound >= 0 && sound < static_cast<int>(outputs.size()) ? outputs[static_cast<std::size_t>(sound)]
+                                                                  : std::string_view();
+}
+
+bool play(UnitWindow& unit, SettingsStore& store, int skin_index, std::string_view sound_entry,
+          bool splash_at_start) {
+    if (skin_index >= 1) store.write_integer("Skin", skin_index);
+    if (!unit.Snd_Init(sound_entry)) return false;
+    store.write_boolean("SplashScreen", splash_at_start);
+    unit.set_splash_tick(splash_at_start);
+    if (!unit.Gfx_Init_Skin(skin_index)) return false;
+    unit.place_window();
+    unit.start_unit();
+    return true;
+}
+
+void TSplashForm::FormCreate(const StoredChoices& stored, const std::function<void()>& clear_splash_pending) {
     la_game_title->setText(QString::fromUtf8(application_title));
     la_version->setText(QString::fromUtf8(version_text));
     la_release_date->setText(QString::fromUtf8(release_text));
@@ -149,14 +179,12 @@ void TSplashForm::FormCreate(const std::function<void()>& clear_splash_pending) 
     cb_skin->clear();
     for (const skin::skin_entry& entry : skins_.skin_list)
         cb_skin->addItem(QString::fromStdString(entry.name));
-    const int stored_skin = store_.read_integer("Skin", -1);
-    cb_skin->setCurrentIndex(stored_skin >= 1 && stored_skin <= skins_.skin_count ? stored_skin - 1 : -1);
-    const int stored_sound = store_.read_integer("SoundMode", -1);
-    cb_sound->setCurrentIndex(stored_sound >= 0 && stored_sound < cb_sound->count() ? stored_sound : -1);
-    chb_splashscreen->setChecked(store_.read_boolean("SplashScreen", true));
+    cb_skin->setCurrentIndex(stored.skin >= 1 && stored.skin <= skins_.skin_count ? stored.skin - 1 : -1);
+    cb_sound->setCurrentIndex(stored.sound_entry().empty() ? -1 : stored.sound);
+    chb_splashscreen->setChecked(stored.splash);
     Vid_im_skin_preview();
 
-    if (cb_sound->currentIndex() >= 0 && cb_skin->currentIndex() >= 0 && !chb_splashscreen->isChecked()) {
+    if (stored.start_at_once(skins_)) {
         move(-width(), -height());
         if (clear_splash_pending) clear_splash_pending();
         btn_playClick();
@@ -180,17 +208,9 @@ void TSplashForm::cb_soundChange() {
 }
 
 void TSplashForm::btn_playClick() {
-    if (cb_skin->currentIndex() >= 0) {
-        skin_index_ = cb_skin->currentIndex() + 1;
-        store_.write_integer("Skin", skin_index_);
-    }
-    if (!unit_.Snd_Init(cb_sound->currentText().toStdString())) return;
-    const bool splash_at_start = chb_splashscreen->isChecked();
-    store_.write_boolean("SplashScreen", splash_at_start);
-    unit_.set_splash_tick(splash_at_start);
-    if (!unit_.Gfx_Init_Skin(skin_index_)) return;
-    unit_.place_window();
-    unit_.start_unit();
+    if (!play(unit_, store_, cb_skin->currentIndex() + 1, cb_sound->currentText().toStdString(),
+              chb_splashscreen->isChecked()))
+        return;
     played_ = true;
     hide();
 }

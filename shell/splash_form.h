@@ -1,7 +1,7 @@
 #pragma once
 // The start dialog: the user picks a skin and a sound output, sees a preview of the skin, and Play starts
-// the unit. It is made once, at program start, and stays hidden after Play for the rest of the run. When
-// the user has switched it off and both choices are stored, it starts the unit without ever showing.
+// the unit. It stays hidden after Play for the rest of the run. When the user has switched it off and both
+// choices are stored, the program starts the unit without making it at all.
 
 #include "skin/config_file.h"
 
@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string_view>
 
 class QCheckBox;
 class QComboBox;
@@ -22,21 +23,40 @@ class PictureButton;
 class SettingsStore;
 class UnitWindow;
 
+// The choices the splash screen restores at start, read from the store in the order it reads them.
+struct StoredChoices {
+    int skin = -1;      // Skin, counted from 1
+    int sound = -1;     // SoundMode: the index of the sound output in its list
+    bool splash = true; // SplashScreen
+
+    static StoredChoices read(SettingsStore& store);
+    // A skin of the list and a sound output are stored, and the splash screen is switched off: the unit
+    // starts at once, without the dialog.
+    bool start_at_once(const skin::SkinList& skins) const;
+    // The sound output's list text, empty when none is stored.
+    std::string_view sound_entry() const;
+};
+
+// The Play action: stores the choices, starts sound, applies the skin (skin_index counted from 1; 0 for
+// none chosen), places the main window and starts the unit. False when sound or the skin cannot be
+// installed: the program is then ending.
+bool play(UnitWindow& unit, SettingsStore& store, int skin_index, std::string_view sound_entry,
+          bool splash_at_start);
+
 class TSplashForm : public QWidget {
   public:
     // Lays out the controls; FormCreate fills them. Everything passed in must outlive the dialog.
     TSplashForm(const skin::SkinList& skins, std::filesystem::path program_dir, SettingsStore& store,
                 UnitWindow& unit, DesktopLinks& links, QWidget* parent = nullptr);
 
-    // Fills the lists, restores the stored choices and shows the preview. When the dialog is switched off
-    // and both choices are stored, it calls clear_splash_pending and then runs the Play action, so the
-    // main window's first activation does not bring up a dialog that is never meant to show.
-    void FormCreate(const std::function<void()>& clear_splash_pending);
+    // Fills the lists, restores the stored choices and shows the preview. When the choices start the unit
+    // at once, it calls clear_splash_pending and then runs the Play action, so the main window's first
+    // activation does not bring up a dialog that is never meant to show.
+    void FormCreate(const StoredChoices& stored, const std::function<void()>& clear_splash_pending);
     void FormActivate();
     void cb_skinChange();
     void cb_soundChange();
-    // Stores the choices, starts sound, applies the skin, places the main window, starts the unit and
-    // hides the dialog. Stops early when sound or the skin cannot be installed: the program is then ending.
+    // The Play action with the dialog's choices, then hides the dialog.
     void btn_playClick();
     // Windows key codes: Enter (13) and "1" (49) play when Play is available, Escape (27) ends the program.
     // True when the key was acted on, so no control sees it.
@@ -81,8 +101,6 @@ class TSplashForm : public QWidget {
     SettingsStore& store_;
     UnitWindow& unit_;
     DesktopLinks& links_;
-    // The skin Play starts, counted from 1.
-    int skin_index_ = 0;
     bool played_ = false;
 };
 

@@ -37,8 +37,8 @@ done
 [[ "$(field Maintainer)" =~ ^[^\<\>]+\ \<[^@\ ]+@[^@\ ]+\>$ ]] ||
     fail "the maintainer '$(field Maintainer)' is not 'Name <address>'"
 
-# Depends names the package of every library the program links, found the way the system finds them, and
-# the fonts the windows ask for by name.
+# Depends names the package of every library the program links, found the way the system finds them, the
+# fonts the windows ask for by name and the sound library the program opens while it runs.
 depends=$(field Depends)
 depends_on() { [[ " $depends," == *" $1 "* || " $depends," == *" $1,"* ]]; }
 unpacked="$work/root"
@@ -56,8 +56,8 @@ for soname in $(readelf --dynamic "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/
         depends_on "$owner" || fail "Depends lacks $owner, which holds $soname: $depends"
     fi
 done
-for font in fonts-dejavu-core fonts-liberation2; do
-    depends_on "$font" || fail "Depends lacks $font: $depends"
+for package in fonts-dejavu-core fonts-liberation2 libsdl2-mixer-2.0-0; do
+    depends_on "$package" || fail "Depends lacks $package: $depends"
 done
 
 # --- Contents: what `cmake --install` lays out for /usr, and Debian's documents beside it

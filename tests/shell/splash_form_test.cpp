@@ -110,7 +110,8 @@ class SplashFormTest : public testing::Test {
         unit.emplace(*store);
         form.emplace(skins, folder.path().toStdString(), *store, *unit, links);
         unit->splash = &*form;
-        form->FormCreate([this] { unit->calls.push_back("clear_splash_pending"); });
+        form->FormCreate(shell::StoredChoices::read(*store),
+                         [this] { unit->calls.push_back("clear_splash_pending"); });
         return *form;
     }
 
