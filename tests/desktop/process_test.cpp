@@ -1,0 +1,268 @@
+// The program as a desktop process: for each command line, environment and event (a stop signal, the X
+// server going away), how it ends, what it prints and how soon. The rows that run the program do so in real
+// windows, on the display ctest started or on one of the row's own.
+
+#include "desktop.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <csignal>
+#include <memory>
+
+#include <sys/stat.h>
+
+namespace {
+
+using desktop::Desktop;
+
+// What happens to the running program: nothing, a signal by its number, or the X server going away.
+constexpr int no_event = 0;
+constexpr int display_gone = -1;
+
+enum class Settings {
+    first_run,
+    // The choices that start the unit at once, and a high score that must outlive the run.
+    stored_choices,
+    named_pipe,
+};
+
+const QByteArrayList stored_choices_lines = {"[General]", "Skin=1", "SoundMode=0", "SplashScreen=0",
+                                             "HiScore1=120"};
+
+struct Case {
+    const char* name;
+    QStringList arguments;
+    // "NAME=value" sets a variable, "NAME" alone removes it.
+    QStringList environment;
+    Settings settings;
+    int event;
+    int status;
+    // The start of each line the program prints; "..." lets any further lines follow.
+    QStringList out;
+    QStringList err;
+    // From the event, or from the start for a run without one.
+    int ends_within_ms;
+};
+
+const QString usage = "usage: zendrathon [--check-skin | --help | --version]";
+const QStringList no_display = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+
+const Case cases[] = {
+    {"no display",
+     {},
+     no_display,
+     Settings::first_run,
+     no_event,
+     1,
+     {},
+     {"zendrathon: no display found"},
+     10000},
+    {"a display nobody serves",
+     {},
+     {"DISPLAY=:1999", "WAYLAND_DISPLAY"},
+     Settings::first_run,
+     no_event,
+     1,
+     {},
+     {"zendrathon: cannot open the display :1999"},
+     10000},
+    {"--help", {"--help"}, no_display, Settings::first_run, no_event, 0, {usage, "..."}, {}, 10000},
+    {"-h", {"-h"}, no_display, Settings::first_run, no_event, 0, {usage, "..."}, {}, 10000},
+    {"--version",
+     {"--version"},
+     no_display,
+     Settings::first_run,
+     no_event,
+     0,
+     {"Korvel: Zendrathon (Pentavox) Simulator 5.00"},
+     {},
+     10000},
+    {"a misspelt option",
+     {"--check-skins"},
+     no_display,
+     Settings::first_run,
+     no_event,
+     2,
+     {},
+     {"zendrathon: unknown option '--check-skins'", usage, "..."},
+     10000},
+    // With a sound output open, as SDL once caught these signals then.
+    {"SIGTERM while the unit runs", {}, {}, Settings::stored_choices, SIGTERM, 0, {}, {}, 5000},
+    {"SIGINT while the unit runs", {}, {}, Settings::stored_choices, SIGINT, 0, {}, {}, 5000},
+    {"SIGHUP while the unit runs", {}, {}, Settings::stored_choices, SIGHUP, 0, {}, {}, 5000},
+    {"SIGTERM while the splash screen waits", {}, {}, Settings::first_run, SIGTERM, 0, {}, {}, 5000},
+    // The program tells the user it cannot read the file, in a box that the signal ends.
+    {"SIGTERM with a named pipe for the settings file",
+     {},
+     {},
+     Settings::named_pipe,
+     SIGTERM,
+     0,
+     {},
+     {},
+     5000},
+    {"the X server goes away",
+     {},
+     {},
+     Settings::stored_choices,
+     display_gone,
+     1,
+     {},
+     {"zendrathon: the connection to the display was lost"},
+     5000},
+};
+
+QStringList lines(const QByteArray& output) {
+    return QString::fromUtf8(output).split('\n', Qt::SkipEmptyParts);
+}
+
+// Each printed line starts with the expected one, and there are no more lines unless "..." allows them.
+void expect_lines(const QStringList& printed, const QStringList& expected, const char* channel) {
+    const bool more_allowed = !expected.isEmpty() && expected.last() == "...";
+    const qsizetype wanted = expected.size() - (more_allowed ? 1 : 0);
+    if (more_allowed)
+        EXPECT_GE(printed.size(), wanted) << channel << ":\n" << printed.join('\n').toStdString();
+    else
+        EXPECT_EQ(printed.size(), wanted) << channel << ":\n" << printed.join('\n').toStdString();
+    for (qsizetype i = 0; i < std::min(wanted, printed.size()); ++i)
+        EXPECT_TRUE(printed[i].startsWith(expected[i]))
+            << channel << " line " << i + 1 << ": " << printed[i].toStdString();
+}
+
+// An X server of the row's own, to take away under the program.
+class OwnDisplay {
+  public:
+    OwnDisplay() {
+        server_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        // Xvfb writes the display's number once it accepts clients.
+        QDeadlineTimer deadline(10000);
+        while (!server_.canReadLine() && !deadline.hasExpired())
+            server_.waitForReadyRead(100);
+        name_ = ':' + QString::fromUtf8(server_.readLine()).trimmed();
+    }
+    ~OwnDisplay() { stop(); }
+    const QString& name() const { return name_; }
+    void stop() {
+        if (server_.state() == QProcess::NotRunning) return;
+        server_.terminate();
+        server_.waitForFinished(5000);
+    }
+
+  private:
+    QProcess server_;
+    QString name_;
+};
+
+bool shows_a_window(qint64 pid, const QString& display) {
+    QProcess xdotool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display);
+    xdotool.setProcessEnvironment(env);
+    xdotool.start("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid)});
+    xdotool.waitForFinished(10000);
+    return !xdotool.readAllStandardOutput().trimmed().isEmpty();
+}
+
+// Runs on the display ctest started, beside the harness's own windows.
+class Process : public Desktop {
+  protected:
+    void run_case(const Case& c);
+};
+
+void Process::run_case(const Case& c) {
+    QTemporaryDir home;
+    const QString settings_file = home.filePath("config/Velmora/KorvelQ50.conf");
+    QDir().mkpath(QFileInfo(settings_file).path());
+    if (c.settings == Settings::named_pipe) {
+        ASSERT_EQ(mkfifo(QFile::encodeName(settings_file).constData(), 0600), 0);
+    } else if (c.settings == Settings::stored_choices) {
+        QFile file(settings_file);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(stored_choices_lines.join('\n') + '\n');
+    }
+    QDir().mkdir(home.filePath("run"));
+    QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    std::unique_ptr<OwnDisplay> own_display;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("SDL_AUDIODRIVER", "dummy");
+    if (c.event == display_gone) {
+        own_display = std::make_unique<OwnDisplay>();
+        env.insert("DISPLAY", own_display->name());
+    }
+    for (const QString& setting : c.environment) {
+        if (setting.contains('='))
+            env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+        else
+            env.remove(setting);
+    }
+    const QString display = env.value("DISPLAY");
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(program_dir());
+    // As a desktop starts it: a signal the test's own starter ignores is not ignored by the program's.
+    program.setChildProcessModifier([] {
+        for (const int s : {SIGTERM, SIGINT, SIGHUP})
+            std::signal(s, SIG_DFL);
+    });
+    program.start(program_dir() + "/zendrathon", c.arguments);
+    ASSERT_TRUE(program.waitForStarted(5000));
+    QElapsedTimer since_event;
+    since_event.start();
+    if (c.event != no_event) {
+        ASSERT_TRUE(wait_until([&] { return shows_a_window(program.processId(), display); }, 20000))
+            << "the program shows a window";
+        // Let the start finish: the unit running, the splash screen or the message box waiting.
+        pause(500);
+        since_event.restart();
+        if (c.event == display_gone)
+            own_display->stop();
+        else
+            ::kill(static_cast<pid_t>(program.processId()), c.event);
+    }
+    const bool ended = program.waitForFinished(c.ends_within_ms);
+    const qint64 took = since_event.elapsed();
+    if (!ended) {
+        program.kill();
+        program.waitForFinished(5000);
+    }
+    EXPECT_TRUE(ended) << "still running after " << took << " ms";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit)
+        << "ended by a signal, exit code " << program.exitCode();
+    EXPECT_EQ(program.exitCode(), c.status);
+    expect_lines(lines(program.readAllStandardOutput()), c.out, "standard output");
+    expect_lines(lines(program.readAllStandardError()), c.err, "standard error");
+
+    if (c.settings == Settings::named_pipe) {
+        struct stat info {};
+        EXPECT_TRUE(::stat(QFile::encodeName(settings_file).constData(), &info) == 0 &&
+                    S_ISFIFO(info.st_mode))
+            << "the named pipe is left as it was";
+    } else if (c.settings == Settings::stored_choices) {
+        QFile file(settings_file);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArrayList after = file.readAll().split('\n');
+        for (const QByteArray& value : stored_choices_lines)
+            EXPECT_TRUE(after.contains(value)) << value.constData() << " in\n"
+                                               << after.join('\n').constData();
+    }
+}
+
+TEST_F(Process, StartsStopsAndFailsAsOneWithAClearWord) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run_case(c);
+    }
+}
+
+} // namespace
