@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 namespace shell {
 namespace {
@@ -44,19 +43,18 @@ int refuse(const char* argv0, const std::string& why) {
 
 std::optional<int> run_command_line(int argc, char** argv) {
     if (argc < 2) return std::nullopt;
-    const std::string_view option = argv[1];
+    const std::string option = argv[1];
+    const bool help = option == "--help" || option == "-h";
+    if (!help && option != "--version" && option != "--check-skin")
+        return refuse(argv[0], (option.starts_with('-') ? "unknown option '" : "unexpected argument '") +
+                                   option + "'");
     if (argc > 2) return refuse(argv[0], "unexpected argument '" + std::string(argv[2]) + "'");
     if (option == "--check-skin") return check_skins(argc, argv);
-    if (option == "--help" || option == "-h") {
+    if (help)
         std::fputs(usage(argv[0]).c_str(), stdout);
-        return 0;
-    }
-    if (option == "--version") {
+    else
         std::printf("%s %s\n", application_title, application_version);
-        return 0;
-    }
-    const char* what = option.starts_with('-') ? "unknown option" : "unexpected argument";
-    return refuse(argv[0], what + (" '" + std::string(option) + "'"));
+    return 0;
 }
 
 } // namespace shell

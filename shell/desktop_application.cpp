@@ -62,7 +62,8 @@ bool display_lost() {
     return connection != nullptr && xcb_connection_has_error(connection) != 0;
 }
 
-// Qt and Xlib report a broken connection to the X server with a warning each, and then end the program.
+// Qt and Xlib each report a broken connection to the X server with a warning, and then call exit(): the
+// first warning given while the connection is broken is the moment to end the program in one line.
 void on_message(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (opening.load()) {
         if (type == QtFatalMsg) end_with(cannot_open());

@@ -96,7 +96,8 @@ int main(int argc, char** argv) {
     // The main window stays unmapped until the splash screen places it, so its first activation is the
     // start of the event loop.
     QTimer::singleShot(0, &Form1, [&] { Form1.FormActivate(); });
-    // A stop signal that came while a message box of the start was open has ended that box already.
+    // A stop signal that came while the start showed a message box has ended that box, and ends the program
+    // here as it would have from the event loop.
     if (stop_signals.received()) return 0;
     return QApplication::exec();
 }

@@ -27,7 +27,7 @@ void on_signal(int) {
 StopSignals::StopSignals() {
     if (pipe_ends[0] < 0 && ::pipe2(pipe_ends, O_CLOEXEC | O_NONBLOCK) != 0) return;
     notifier_ = std::make_unique<QSocketNotifier>(pipe_ends[0], QSocketNotifier::Read);
-    connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { stop(); });
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { stop(); });
     struct sigaction action {};
     action.sa_handler = on_signal;
     sigemptyset(&action.sa_mask);
@@ -36,7 +36,6 @@ StopSignals::StopSignals() {
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < handled.size(); ++i) {
         ::sigaction(handled[i], nullptr, &previous_[i]);
-        // A signal ignored from the start stays ignored, as `nohup` and a shell's background jobs expect.
         if (previous_[i].sa_handler != SIG_IGN) ::sigaction(handled[i], &action, nullptr);
     }
 }
@@ -52,7 +51,7 @@ void StopSignals::stop() {
     while (::read(pipe_ends[0], bytes, sizeof bytes) > 0) {
     }
     received_ = true;
-    // Every event loop ends, the main one and any dialog's, also one that runs before the main loop starts.
+    // Ends every event loop running: the main one, and any dialog's, also one shown before the main loop.
     QCoreApplication::exit(0);
 }
 

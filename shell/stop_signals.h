@@ -1,13 +1,11 @@
 #pragma once
 // SIGTERM (the end of a desktop session, `kill`), SIGINT (Ctrl+C in a terminal) and SIGHUP (the terminal
-// closed) end the program as its Exit command does: the event loop stops, and with it any dialog's, and the
-// windows close on the way out, which frees the samples and closes the sound output. The settings are
-// written as they change, so nothing stored is lost.
+// closed) end the program as its Exit command does: the event loop stops, and with it any dialog's, and as
+// the program returns from main its main window goes, freeing the samples and closing the sound output
+// (Snd_Close). The settings are written as they change, so nothing stored is lost.
 //
 // A signal handler may do next to nothing safely, so it only writes a byte to a pipe; the event loop
 // watches the other end and does the rest.
-
-#include <QObject>
 
 #include <array>
 #include <memory>
@@ -18,11 +16,12 @@ class QSocketNotifier;
 
 namespace shell {
 
-class StopSignals : public QObject {
+class StopSignals {
   public:
-    // Needs the application object. Installs the handlers; the destructor puts the default ones back.
+    // Needs the application object. Installs the handlers, except for a signal ignored from the start (as
+    // `nohup` and a shell's background jobs do); the destructor puts back what was there before.
     StopSignals();
-    ~StopSignals() override;
+    ~StopSignals();
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
 

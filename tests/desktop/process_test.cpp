@@ -36,85 +36,64 @@ const QByteArrayList stored_choices_lines = {"[General]", "Skin=1", "SoundMode=0
 
 struct Case {
     const char* name;
-    QStringList arguments;
+    QStringList arguments = {};
     // "NAME=value" sets a variable, "NAME" alone removes it.
-    QStringList environment;
-    Settings settings;
-    int event;
-    int status;
+    QStringList environment = {};
+    Settings settings = Settings::first_run;
+    int event = no_event;
+    int status = 0;
     // The start of each line the program prints; "..." lets any further lines follow.
-    QStringList out;
-    QStringList err;
+    QStringList out = {};
+    QStringList err = {};
     // From the event, or from the start for a run without one.
-    int ends_within_ms;
+    int ends_within_ms = 10000;
 };
 
 const QString usage = "usage: zendrathon [--check-skin | --help | --version]";
 const QStringList no_display = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
 
 const Case cases[] = {
-    {"no display",
-     {},
-     no_display,
-     Settings::first_run,
-     no_event,
-     1,
-     {},
-     {"zendrathon: no display found"},
-     10000},
-    {"a display nobody serves",
-     {},
-     {"DISPLAY=:1999", "WAYLAND_DISPLAY"},
-     Settings::first_run,
-     no_event,
-     1,
-     {},
-     {"zendrathon: cannot open the display :1999"},
-     10000},
-    {"--help", {"--help"}, no_display, Settings::first_run, no_event, 0, {usage, "..."}, {}, 10000},
-    {"-h", {"-h"}, no_display, Settings::first_run, no_event, 0, {usage, "..."}, {}, 10000},
-    {"--version",
-     {"--version"},
-     no_display,
-     Settings::first_run,
-     no_event,
-     0,
-     {"Korvel: Zendrathon (Pentavox) Simulator 5.00"},
-     {},
-     10000},
-    {"a misspelt option",
-     {"--check-skins"},
-     no_display,
-     Settings::first_run,
-     no_event,
-     2,
-     {},
-     {"zendrathon: unknown option '--check-skins'", usage, "..."},
-     10000},
-    // With a sound output open, as SDL once caught these signals then.
-    {"SIGTERM while the unit runs", {}, {}, Settings::stored_choices, SIGTERM, 0, {}, {}, 5000},
-    {"SIGINT while the unit runs", {}, {}, Settings::stored_choices, SIGINT, 0, {}, {}, 5000},
-    {"SIGHUP while the unit runs", {}, {}, Settings::stored_choices, SIGHUP, 0, {}, {}, 5000},
-    {"SIGTERM while the splash screen waits", {}, {}, Settings::first_run, SIGTERM, 0, {}, {}, 5000},
+    {.name = "no display", .environment = no_display, .status = 1, .err = {"zendrathon: no display found"}},
+    {.name = "a display nobody serves",
+     .environment = {"DISPLAY=:1999", "WAYLAND_DISPLAY"},
+     .status = 1,
+     .err = {"zendrathon: cannot open the display :1999"}},
+    {.name = "--help", .arguments = {"--help"}, .environment = no_display, .out = {usage, "..."}},
+    {.name = "-h", .arguments = {"-h"}, .environment = no_display, .out = {usage, "..."}},
+    {.name = "--version",
+     .arguments = {"--version"},
+     .environment = no_display,
+     .out = {"Korvel: Zendrathon (Pentavox) Simulator 5.00"}},
+    {.name = "a misspelt option",
+     .arguments = {"--check-skins"},
+     .environment = no_display,
+     .status = 2,
+     .err = {"zendrathon: unknown option '--check-skins'", usage, "..."}},
+    // The unit runs with a sound output open: starting SDL's audio is when SDL would take these signals.
+    {.name = "SIGTERM while the unit runs",
+     .settings = Settings::stored_choices,
+     .event = SIGTERM,
+     .ends_within_ms = 5000},
+    {.name = "SIGINT while the unit runs",
+     .settings = Settings::stored_choices,
+     .event = SIGINT,
+     .ends_within_ms = 5000},
+    {.name = "SIGHUP while the unit runs",
+     .settings = Settings::stored_choices,
+     .event = SIGHUP,
+     .ends_within_ms = 5000},
+    {.name = "SIGTERM while the splash screen waits", .event = SIGTERM, .ends_within_ms = 5000},
     // The program tells the user it cannot read the file, in a box that the signal ends.
-    {"SIGTERM with a named pipe for the settings file",
-     {},
-     {},
-     Settings::named_pipe,
-     SIGTERM,
-     0,
-     {},
-     {},
-     5000},
-    {"the X server goes away",
-     {},
-     {},
-     Settings::stored_choices,
-     display_gone,
-     1,
-     {},
-     {"zendrathon: the connection to the display was lost"},
-     5000},
+    {.name = "SIGTERM with a named pipe for the settings file",
+     .settings = Settings::named_pipe,
+     .event = SIGTERM,
+     .ends_within_ms = 5000},
+    {.name = "the X server goes away",
+     .settings = Settings::stored_choices,
+     .event = display_gone,
+     .status = 1,
+     .err = {"zendrathon: the connection to the display was lost"},
+     .ends_within_ms = 5000},
 };
 
 QStringList lines(const QByteArray& output) {
