@@ -147,15 +147,20 @@ bool shows_a_window(qint64 pid, const QString& display) {
     return !xdotool.readAllStandardOutput().trimmed().isEmpty();
 }
 
-// Runs on the display ctest started, beside the harness's own windows.
+// The real-window harness, for the rows that run the program up to its first window.
 class Process : public Desktop {
   protected:
     void run_case(const Case& c);
 };
 
 void Process::run_case(const Case& c) {
-    QTemporaryDir home;
-    const QString settings_file = home.filePath("config/Velmora/KorvelQ50.conf");
+    // A row that failed half-way may have left its program running.
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished(5000);
+    }
+    QTemporaryDir user_home;
+    const QString settings_file = user_home.filePath("config/Velmora/KorvelQ50.conf");
     QDir().mkpath(QFileInfo(settings_file).path());
     if (c.settings == Settings::named_pipe) {
         ASSERT_EQ(mkfifo(QFile::encodeName(settings_file).constData(), 0600), 0);
@@ -164,18 +169,19 @@ void Process::run_case(const Case& c) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(stored_choices_lines.join('\n') + '\n');
     }
-    QDir().mkdir(home.filePath("run"));
-    QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QDir().mkdir(user_home.filePath("run"));
+    QFile::setPermissions(user_home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     std::unique_ptr<OwnDisplay> own_display;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
+    env.insert("HOME", user_home.path());
+    env.insert("XDG_CONFIG_HOME", user_home.filePath("config"));
+    env.insert("XDG_RUNTIME_DIR", user_home.filePath("run"));
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("SDL_AUDIODRIVER", "dummy");
     if (c.event == display_gone) {
         own_display = std::make_unique<OwnDisplay>();
+        ASSERT_NE(own_display->name(), ":") << "Xvfb started";
         env.insert("DISPLAY", own_display->name());
     }
     for (const QString& setting : c.environment) {
@@ -186,7 +192,6 @@ void Process::run_case(const Case& c) {
     }
     const QString display = env.value("DISPLAY");
 
-    QProcess program;
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(program_dir());
     // As a desktop starts it: a signal the test's own starter ignores is not ignored by the program's.
@@ -200,7 +205,9 @@ void Process::run_case(const Case& c) {
     since_event.start();
     if (c.event != no_event) {
         ASSERT_TRUE(wait_until([&] { return shows_a_window(program.processId(), display); }, 20000))
-            << "the program shows a window";
+            << "the program shows a window on " << display.toStdString() << "; it "
+            << (program.state() == QProcess::Running ? "runs" : "has ended") << ", saying:\n"
+            << program.readAllStandardError().toStdString();
         // Let the start finish: the unit running, the splash screen or the message box waiting.
         pause(500);
         since_event.restart();
