@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target zendrathon
+# Only the work a build does shows, so an up-to-date build leaves the program's own words alone on screen.
+cmake --build build -j "$(nproc)" --target zendrathon | sed -E '/^\[ *[0-9]+%\] (Built target|Automatic MOC)/d'
 cd build/program
 exec ./zendrathon "$@"

@@ -1,9 +1,10 @@
 #pragma once
 // The name the program goes by: the application's title, the splash screen's heading and the title of its
-// message boxes.
+// message boxes; and its version, shown by the splash screen and by --version.
 
 namespace shell {
 
 inline constexpr char application_title[] = "Korvel: Zendrathon (Pentavox) Simulator";
+inline constexpr char application_version[] = "5.00";
 
 } // namespace shell

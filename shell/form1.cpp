@@ -45,7 +45,8 @@ TForm1::TForm1(std::filesystem::path program_dir, Messages& messages, SettingsSt
 TForm1::~TForm1() = default;
 
 void TForm1::FormCreate() {
-    QApplication::setApplicationDisplayName(QString::fromUtf8(application_title));
+    // The title names the program. (No application display name: Qt would append it to every window's
+    // title, the dialogs' included.)
     setWindowTitle(QString::fromUtf8(application_title));
     // The shaped window: see-through pixels must reach the window system as alpha 0 from the first show.
     setAttribute(Qt::WA_TranslucentBackground);
@@ -78,6 +79,7 @@ QRect TForm1::screen_rect() const {
 bool TForm1::Snd_Init(std::string_view sound_entry) {
     const bool installed = sound_.Snd_Init(sound_entry);
     trace::step("sound");
+    if (!installed) end_program();
     return installed;
 }
 

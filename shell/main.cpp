@@ -1,19 +1,21 @@
 // Program start: the windows are created in their order, each completely before the next, then the event
-// loop runs until the program is asked to end.
+// loop runs until the program is asked to end: by Exit, by an installation failure, by a close of the main
+// window or by a stop signal.
 
 #include "input/key_layer.h"
 #include "input/keys_form.h"
 #include "shell/about_form.h"
+#include "shell/command_line.h"
+#include "shell/desktop_application.h"
 #include "shell/desktop_links.h"
 #include "shell/form1.h"
 #include "shell/manual_form.h"
 #include "shell/qt_messages.h"
-#include "shell/skin_check_command.h"
 #include "shell/splash_form.h"
+#include "shell/stop_signals.h"
 #include "shell/trace.h"
 #include "sound/sound_system.h"
 
-#include <QApplication>
 #include <QIcon>
 #include <QTimer>
 
@@ -39,11 +41,12 @@ QIcon program_icon(const std::filesystem::path& program_dir) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (const auto status = shell::run_skin_check_command(argc, argv)) return *status;
+    if (const auto status = shell::run_command_line(argc, argv)) return *status;
     // The sound libraries open on a worker thread while the windows come up.
     sound::preload_mixer();
     prefer_x11();
-    QApplication app(argc, argv);
+    shell::DesktopApplication app(argc, argv);
+    const shell::StopSignals stop_signals;
     shell::trace::start();
     // After the trace, so that the trace sees the key events the windows get.
     input::KeyLayer::install(app);
@@ -93,5 +96,8 @@ int main(int argc, char** argv) {
     // The main window stays unmapped until the splash screen places it, so its first activation is the
     // start of the event loop.
     QTimer::singleShot(0, &Form1, [&] { Form1.FormActivate(); });
-    return app.exec();
+    // A stop signal that came while the start showed a message box has ended that box, and ends the program
+    // here as it would have from the event loop.
+    if (stop_signals.received()) return 0;
+    return QApplication::exec();
 }

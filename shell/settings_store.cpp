@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSettings>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -34,6 +35,20 @@ std::optional<QString> unusable(const QString& file_path) {
     if (error) return QString();
     if (size > max_file_size) return QStringLiteral(": it is too large (over 1 MB)");
     return std::nullopt;
+}
+
+// The user's configuration folder by the XDG rules, found without QSettings: asked for the path alone, it
+// already reads the file, and with it other files of the organisation's name. Without $HOME (a service, a
+// cleared environment) the home folder comes from the password database, not from the root folder.
+QString configuration_folder() {
+    const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+    if (xdg.startsWith('/')) return QFile::decodeName(xdg);
+    QByteArray home = qgetenv("HOME");
+    if (home.isEmpty()) {
+        if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr)
+            home = user->pw_dir;
+    }
+    return QFile::decodeName(home) + QStringLiteral("/.config");
 }
 
 QString key(std::string_view name) {
@@ -126,9 +141,7 @@ void SettingsStore::refuse_file(const QString& why) {
 }
 
 QString SettingsStore::default_file_path() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Velmora"),
-                     QStringLiteral("KorvelQ50"))
-        .fileName();
+    return configuration_folder() + QStringLiteral("/Velmora/KorvelQ50.conf");
 }
 
 int SettingsStore::read_integer(std::string_view name, int default_value) const {

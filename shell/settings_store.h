@@ -25,7 +25,8 @@ namespace shell {
 
 class SettingsStore final : public core::Store, public input::BindingStore {
   public:
-    // The per-user file; $XDG_CONFIG_HOME is honoured.
+    // The per-user file: Velmora/KorvelQ50.conf in $XDG_CONFIG_HOME when that is an absolute path, else in
+    // the home folder's .config.
     explicit SettingsStore(Messages& messages);
     SettingsStore(QString file_path, Messages& messages);
 

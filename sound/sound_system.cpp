@@ -42,6 +42,9 @@ constexpr std::array<SampleFile, 5> sample_files = {{
 // device cannot be opened must be shut down again before the next one is tried.
 bool open_device(const Mixer& sdl, const std::string& driver) {
     sdl.SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+    // The program decides what SIGINT and SIGTERM do. SDL would turn them into a quit event nobody reads,
+    // and the program would no longer end on Ctrl+C or at the end of a desktop session.
+    sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (sdl.OpenAudio(mixing_rate, AUDIO_S16SYS, 2, buffer_frames) != 0) {
         sdl.QuitSubSystem(SDL_INIT_AUDIO);

@@ -90,11 +90,22 @@ QString Desktop::window_titled(const QString& title, int timeout_ms) {
                 xdotool({"search", "--onlyvisible", "--pid", QString::number(program.processId())})
                     .split('\n', Qt::SkipEmptyParts);
             for (const QString& w : windows)
-                if (xdotool({"getwindowname", w}).startsWith(title)) found = w;
+                if (window_name(w) == title) found = w;
             return !found.isEmpty();
         },
         timeout_ms);
     return found;
+}
+
+QString Desktop::window_name(const QString& window) {
+    QProcess p;
+    p.start("xprop", {"-id", window, "_NET_WM_NAME"});
+    p.waitForFinished(10000);
+    // _NET_WM_NAME(UTF8_STRING) = "the name"
+    const QString line = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+    const qsizetype first = line.indexOf('"');
+    const qsizetype last = line.lastIndexOf('"');
+    return first >= 0 && last > first ? line.mid(first + 1, last - first - 1) : QString();
 }
 
 void Desktop::keys(const QString& window, const QStringList& keys) {

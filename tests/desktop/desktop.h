@@ -41,8 +41,10 @@ class Desktop : public testing::Test {
     // Starts the program from its folder (or the copy of it in `folder`), with extra "NAME=value"
     // environment, and waits until its window shows; the window's X id.
     QString start(const QStringList& environment = {}, const QString& folder = program_dir());
-    // The program's visible window whose title starts with `title`, once it shows.
+    // The program's visible window whose name is exactly `title`, once it shows.
     QString window_titled(const QString& title, int timeout_ms = 5000);
+    // The name a window manager shows for a window: its _NET_WM_NAME.
+    static QString window_name(const QString& window);
     QRect geometry(const QString& window) const;
     // Gives a window the keyboard (Xvfb has no window manager to do it) and types keys on it.
     static void keys(const QString& window, const QStringList& keys);

@@ -238,7 +238,8 @@ TEST_F(HeldKeys, HoldingGameAByPointerWhileTheContextMenuOpensKeepsTheReadyScree
     QPoint game_a;
     hold_game_a_through_the_context_menu(
         [&] {
-            game_a = centre(false, ElementId::btn_game_a_top, geometry(window_titled("Korvel")).topLeft());
+            game_a = centre(false, ElementId::btn_game_a_top,
+                            geometry(window_titled("Korvel: Zendrathon (Pentavox) Simulator")).topLeft());
             mouse("mousedown", 1, game_a);
         },
         [&] { mouse("mouseup", 1, game_a); });

@@ -1,5 +1,5 @@
 // The context menu's commands and shortcut keys in the real window: the key settings dialog, the switch
-// to full screen and back, and the manual viewer.
+// to full screen and back, the About box and the manual viewer. Each window is named by its caption alone.
 
 #include "desktop.h"
 #include "expected_frames.h"
@@ -49,7 +49,7 @@ TEST_F(Desktop, KeySettingsFromTheMenuBindGameAToAnotherKey) {
     xdotool({"keyup", "a"});
 }
 
-TEST_F(Desktop, F12SwitchesToFullScreenAndBackAndF4OpensTheManual) {
+TEST_F(Desktop, F12SwitchesToFullScreenAndBackF1ShowsTheAboutBoxAndF4OpensTheManual) {
     store({"FullscreenMode=0", "Skin=1", "SoundMode=2", "SplashScreen=0"});
     const QString unit = start();
     ASSERT_FALSE(unit.isEmpty());
@@ -91,6 +91,9 @@ TEST_F(Desktop, F12SwitchesToFullScreenAndBackAndF4OpensTheManual) {
     EXPECT_EQ(until_shown(differing(1), "manual_1.png"), 0) << "the manual opens at page 1";
     keys(manual, {"Right"});
     EXPECT_EQ(until_shown(differing(2), "manual_2.png"), 0) << "the right arrow turns to page 2";
+
+    keys(unit, {"F1"});
+    EXPECT_FALSE(window_titled("About the author...").isEmpty()) << "F1 shows the About box";
 }
 
 } // namespace

@@ -1,10 +1,13 @@
-// A first run from the splash screen to a game, and the keys at work in the real window.
+// A first run from the splash screen to a game, and the keys at work in the real window; a start without
+// the samples.
 
 #include "desktop.h"
 #include "expected_frames.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -24,11 +27,11 @@ QImage game_a_ready(bool fullscreen) {
 TEST_F(Desktop, FirstRunGoesFromTheSplashScreenToAGameAndEndsWithExit) {
     const QString splash = start();
     ASSERT_FALSE(splash.isEmpty());
-    EXPECT_TRUE(xdotool({"getwindowname", splash}).startsWith("About this game..."));
+    EXPECT_EQ(window_name(splash), "About this game...");
     // The skin list has the keyboard: the first skin, then the third sound output, "(no sound)".
     keys(splash, {"Down", "Tab", "Down", "Down", "Down", "Return"});
 
-    const QString unit = window_titled("Korvel: Zendrathon");
+    const QString unit = window_titled("Korvel: Zendrathon (Pentavox) Simulator");
     ASSERT_FALSE(unit.isEmpty());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(geometry(unit), screen) << "the first run shows the unit full screen";
@@ -56,6 +59,38 @@ TEST_F(Desktop, FirstRunGoesFromTheSplashScreenToAGameAndEndsWithExit) {
     const QString settings = stored();
     for (const char* value : {"Skin=1", "SoundMode=2", "SplashScreen=1"})
         EXPECT_TRUE(settings.contains(value)) << value << " in\n" << settings.toStdString();
+}
+
+// Without its samples the program cannot play: the user is told, and once the message is confirmed the
+// program ends, whether the splash screen started the unit by itself or the user pressed Play on it.
+TEST_F(Desktop, MissingSamplesEndTheProgramOnceTheMessageIsConfirmed) {
+    // A copy of the program folder without its Sound folder.
+    QTemporaryDir folder;
+    ASSERT_TRUE(QFile::copy(program_dir() + "/zendrathon", folder.filePath("zendrathon")));
+    for (const char* name : {"Config.ini", "Graphics"})
+        ASSERT_TRUE(QFile::link(program_dir() + '/' + name, folder.filePath(name)));
+    const struct {
+        const char* name;
+        const char* splash_screen;
+    } cases[] = {{"splash screen switched off", "SplashScreen=0"},
+                 {"Play on the splash screen", "SplashScreen=1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store({"Skin=1", "SoundMode=0", c.splash_screen});
+        const QString first = start({}, folder.path());
+        ASSERT_FALSE(first.isEmpty());
+        if (window_name(first) == "About this game...") keys(first, {"Return"});
+        const QString box = window_titled("Korvel: Zendrathon (Pentavox) Simulator");
+        ASSERT_FALSE(box.isEmpty()) << "the message box shows";
+        pause(500);
+        EXPECT_EQ(program.state(), QProcess::Running) << "the program waits for the message to be confirmed";
+        keys(box, {"Return"});
+        ASSERT_TRUE(program.waitForFinished(10000)) << "the program ends once the message is confirmed";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        const QString settings = stored();
+        for (const char* value : {"SoundMode=-1", "SplashScreen=1"})
+            EXPECT_TRUE(settings.contains(value)) << value << " in\n" << settings.toStdString();
+    }
 }
 
 } // namespace

@@ -45,7 +45,8 @@ unpacked="$work/root"
 dpkg-deb --extract "$deb" "$unpacked"
 program="$unpacked/usr/lib/zendrathon/zendrathon"
 for soname in $(readelf --dynamic "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-    path=$(ldconfig -p | awk -v soname="$soname" '$1 == soname && /x86-64/ { print $NF; exit }')
+    # awk reads the whole list: leaving early would end ldconfig by SIGPIPE, which pipefail counts as failure.
+    path=$(ldconfig -p | awk -v soname="$soname" '$1 == soname && /x86-64/ && !found { print $NF; found = 1 }')
     owner=
     for candidate in "$path" "/usr$path" "${path#/usr}"; do
         owner=$(dpkg-query --search "$candidate" 2>/dev/null | cut -d: -f1) && break

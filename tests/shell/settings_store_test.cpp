@@ -18,10 +18,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -433,9 +436,43 @@ TEST_F(SettingsStoreTest, FilesThatAreNoSettingsFileAreNeitherReadNorReplaced) {
     }
 }
 
-TEST_F(SettingsStoreTest, DefaultFileFollowsTheUsersConfigurationFolder) {
-    qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
-    EXPECT_EQ(shell::SettingsStore::default_file_path(), conf());
+TEST_F(SettingsStoreTest, DefaultFileIsInTheUsersConfigurationFolder) {
+    const QByteArray saved_xdg = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray saved_home = qgetenv("HOME");
+    const bool had_xdg = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const bool had_home = qEnvironmentVariableIsSet("HOME");
+    const QString home = folder.filePath("home");
+    // A service or a cleared environment has no HOME; the root folder is not the user's.
+    const QString user_home = QFile::decodeName(::getpwuid(::getuid())->pw_dir);
+    const struct {
+        const char* name;
+        std::optional<QString> xdg;
+        std::optional<QString> home;
+        QString folder;
+    } cases[] = {
+        {"XDG_CONFIG_HOME", folder.path(), home, folder.path()},
+        {"HOME alone", std::nullopt, home, home + "/.config"},
+        {"a relative XDG_CONFIG_HOME counts for nothing", "config", home, home + "/.config"},
+        {"neither", std::nullopt, std::nullopt, user_home + "/.config"},
+        {"an empty HOME", QString(), QString(), user_home + "/.config"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [name, value] : {std::pair{"XDG_CONFIG_HOME", c.xdg}, std::pair{"HOME", c.home}}) {
+            if (value)
+                qputenv(name, value->toUtf8());
+            else
+                qunsetenv(name);
+        }
+        EXPECT_EQ(shell::SettingsStore::default_file_path(), c.folder + "/Velmora/KorvelQ50.conf");
+    }
+    for (const auto& [name, had, value] :
+         {std::tuple{"XDG_CONFIG_HOME", had_xdg, saved_xdg}, std::tuple{"HOME", had_home, saved_home}}) {
+        if (had)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -90,6 +91,32 @@ TEST_F(SoundSystemTest, NoSoundStartsNothingAndLoadsNothing) {
     EXPECT_EQ(sound.output_driver(), "");
     for (core::Sample sample : all_samples)
         EXPECT_FALSE(sound.sample_loaded(sample));
+}
+
+// SDL would catch SIGINT and SIGTERM for a quit event the program never reads, and the program would no
+// longer end on Ctrl+C or at the end of a desktop session.
+TEST_F(SoundSystemTest, AnOpenOutputLeavesTheStopSignalsAlone) {
+    // SDL takes only signals left at their default, which a test's starter may not have done.
+    constexpr int stop_signals[] = {SIGINT, SIGTERM, SIGHUP};
+    struct sigaction before[3]{};
+    for (int i = 0; i < 3; ++i) {
+        struct sigaction fresh {};
+        fresh.sa_handler = SIG_DFL;
+        ASSERT_EQ(::sigaction(stop_signals[i], &fresh, &before[i]), 0);
+    }
+    folder.put_all_samples(fixture_frames);
+    {
+        SoundSystem sound(recorder.store, recorder.show_error(), folder.path());
+        ASSERT_TRUE(sound.Snd_Init("Microsoft DirectSound"));
+        ASSERT_EQ(sound.output_driver(), "dummy");
+        for (const int signal : stop_signals) {
+            struct sigaction now {};
+            ASSERT_EQ(::sigaction(signal, nullptr, &now), 0);
+            EXPECT_EQ(now.sa_handler, SIG_DFL) << "signal " << signal;
+        }
+    }
+    for (int i = 0; i < 3; ++i)
+        ::sigaction(stop_signals[i], &before[i], nullptr);
 }
 
 TEST_F(SoundSystemTest, OnlyGameoverDecidesTheInstallation) {
