@@ -1,6 +1,6 @@
-// Program start: the windows are created in their order, each completely before the next, then the event
-// loop runs until the program is asked to end: by Exit, by an installation failure, by a close of the main
-// window or by a stop signal.
+// Program start: the main window is made, then the splash screen unless the stored choices start the unit at
+// once; the other windows are made when first shown. Then the event loop runs until the program is asked to
+// end: by Exit, by an installation failure, by a close of the main window or by a stop signal.
 
 #include "input/key_layer.h"
 #include "input/keys_form.h"
@@ -20,6 +20,8 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -33,8 +35,13 @@ void prefer_x11() {
 // The taskbar's and the window list's picture of every window, in the sizes the generator makes.
 QIcon program_icon(const std::filesystem::path& program_dir) {
     QIcon icon;
-    for (const char* name : {"zendrathon_16.png", "zendrathon_32.png", "zendrathon_48.png", "zendrathon.png"})
-        icon.addFile(QString::fromStdString((program_dir / "Graphics" / "Icon" / name).string()));
+    // With its size given, a picture is read only when the window system asks for it.
+    for (const int size : {16, 32, 48, 256}) {
+        const std::string name =
+            size == 256 ? "zendrathon.png" : "zendrathon_" + std::to_string(size) + ".png";
+        icon.addFile(QString::fromStdString((program_dir / "Graphics" / "Icon" / name).string()),
+                     QSize(size, size));
+    }
     return icon;
 }
 
@@ -64,33 +71,57 @@ int main(int argc, char** argv) {
 
     shell::TForm1 Form1(program_dir, messages, settings_store, links);
     shell::trace::step("main window");
-    shell::TAboutForm AboutForm(program_dir, links);
-    shell::trace::step("about box");
-    // Without a parent: the main window is disabled while the dialog is open, and a child would be too.
-    input::TKeysForm KeysForm(Form1.bindings(), settings_store);
-    QObject::connect(&KeysForm, &input::TKeysForm::closed, &Form1, [&] { Form1.setEnabled(true); });
-    shell::trace::step("key settings");
-    shell::TManualForm ManualForm(program_dir);
-    shell::trace::step("manual");
-    shell::TSplashForm SplashForm(Form1.skins(), program_dir, settings_store, Form1, links);
-    shell::trace::step("splash screen");
+
+    // The other windows are made when they are first shown: each shows and stores exactly what it would
+    // have had it been made now, and a start that shows none of them does not wait for them.
+    std::optional<shell::TAboutForm> AboutForm;
+    std::optional<input::TKeysForm> KeysForm;
+    std::optional<shell::TManualForm> ManualForm;
+    std::optional<shell::TSplashForm> SplashForm;
+    const shell::StoredChoices stored = shell::StoredChoices::read(settings_store);
+    const auto make_splash = [&] {
+        SplashForm.emplace(Form1.skins(), program_dir, settings_store, Form1, links);
+        SplashForm->FormCreate(stored, [&] { Form1.splash_pending = false; });
+    };
+    const auto bring_up = [](QWidget& window) {
+        window.show();
+        window.raise();
+        window.activateWindow();
+    };
     Form1.set_dialogs({
         .show_splash =
             [&] {
-                SplashForm.show();
-                SplashForm.raise();
-                SplashForm.activateWindow();
+                if (!SplashForm) make_splash();
+                bring_up(*SplashForm);
             },
-        .show_about = [&] { AboutForm.show_box(); },
+        .show_about =
+            [&] {
+                if (!AboutForm) AboutForm.emplace(program_dir, links);
+                AboutForm->show_box();
+            },
         .show_manual =
             [&] {
-                ManualForm.show();
-                ManualForm.raise();
-                ManualForm.activateWindow();
+                if (!ManualForm) ManualForm.emplace(program_dir);
+                bring_up(*ManualForm);
             },
-        .show_keys = [&] { KeysForm.open_dialog(); },
+        .show_keys =
+            [&] {
+                if (!KeysForm) {
+                    // Without a parent: the main window is disabled while the dialog is open, and a child
+                    // would be too.
+                    KeysForm.emplace(Form1.bindings(), settings_store);
+                    QObject::connect(&*KeysForm, &input::TKeysForm::closed, &Form1,
+                                     [&] { Form1.setEnabled(true); });
+                }
+                KeysForm->open_dialog();
+            },
     });
-    SplashForm.FormCreate(shell::StoredChoices::read(settings_store), [&] { Form1.splash_pending = false; });
+    if (stored.start_at_once(Form1.skins())) {
+        Form1.splash_pending = false;
+        shell::play(Form1, settings_store, stored.skin, stored.sound_entry(), stored.splash);
+    } else {
+        make_splash();
+    }
     shell::trace::step("start");
 
     // The main window stays unmapped until the splash screen places it, so its first activation is the
