@@ -65,7 +65,6 @@ void TForm1::FormCreate() {
     game_menu_open_ = false;
     bindings_.Key_Load_Bindings(settings_store_);
     fill_menu_items();
-    give_game_menu_picture(lcd_);
     unit_.hiscore_a = settings_store_.read_integer("HiScore1", unit_.hiscore_a);
     unit_.hiscore_b = settings_store_.read_integer("HiScore2", unit_.hiscore_b);
     unit_.held_shared = unit_.held_game_a = unit_.held_game_b = unit_.hero_active = false;
@@ -86,6 +85,9 @@ bool TForm1::Snd_Init(std::string_view sound_entry) {
 bool TForm1::Gfx_Init_Skin(int skin_index) {
     if (skin_index < 1 || skin_index > skin_list_.skin_count) return false;
     const QRect screen = screen_rect();
+    // Only full screen shows the game menu. Its picture is drawn with text, and the fonts take a while to
+    // load the first time: a start in the shaped window need not wait for them.
+    if (fullscreen_mode_) give_game_menu_picture(lcd_);
     const auto applied = skin::Gfx_Init_Skin(lcd_, program_dir_, skin_list_.entry(skin_index),
                                              fullscreen_mode_, screen.width(), screen.height());
     trace::step("skin");
