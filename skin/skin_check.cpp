@@ -74,16 +74,17 @@ class SkinChecker {
         integer(*ini, "Fullscreen", "LogoPosition", file.logo_position);
         colour(*ini, "Fullscreen", "BgColor", file.bg_color, default_bg_color);
         colour(*ini, "Shaped", "TranspColor", file.transp_color, default_transp_color);
+        written_names(*ini);
+        absent_sections(*ini);
+        // In the order the program takes the pictures, which share the skin's budget.
+        for (std::size_t i = 0; i < file.images.size(); ++i)
+            element(*ini, file, i);
         if (names_picture(file.backdrop_file))
             picture(pictures_, "[Fullscreen] BackdropFile", ini->key_line("Fullscreen", "BackdropFile"),
                     file.backdrop_file, false, for_backdrop);
         if (names_picture(file.logo_file))
             picture(pictures_, "[Fullscreen] LogoFile", ini->key_line("Fullscreen", "LogoFile"),
                     file.logo_file, true, for_logo);
-        written_names(*ini);
-        absent_sections(*ini);
-        for (std::size_t i = 0; i < file.images.size(); ++i)
-            element(*ini, file, i);
         // In file order, and what the file lacks after what it has.
         std::stable_sort(findings_.begin() + from_skin_file, findings_.end(),
                          [](const Finding& a, const Finding& b) {

@@ -35,23 +35,27 @@ Colour colour_or_default(const ColourSetting& setting, std::string_view key, Col
     return fallback;
 }
 
-void apply_fullscreen(lcd::Lcd& window, const SkinFile& file, const std::string& skin_folder,
-                      SkinPictures& pictures, SkinLook& look, int screen_width, int screen_height,
+void apply_fullscreen(const SkinFile& file, SkinLook& look, int screen_width, int screen_height,
                       std::vector<std::string>& messages, int& offset_x, int& offset_y) {
-    // A backdrop or logo that cannot be shown is left out: the placeholder stretched over the screen would
-    // hide it behind a red field.
-    if (auto backdrop = named_picture(pictures, skin_folder, file.backdrop_file, false)) {
-        lcd::Element& e = window.element(ElementId::im_backdrop);
-        e.picture = std::move(backdrop);
-        look.backdrop_stretch = file.backdrop_stretch;
-        window.show(ElementId::im_backdrop, true);
-    }
     look.background = colour_or_default(file.bg_color, "BgColor", default_bg_color, messages);
     look.colour_key = false;
     offset_x = file.game_offset_x.offset_or(static_cast<int>((screen_width - look.client_width) / 2.0));
     offset_y = file.game_offset_y.offset_or(0);
     look.client_width = screen_width;
     look.client_height = screen_height;
+}
+
+// Taken after the unit's own pictures, so those come first in the skin's budget and are the same in both
+// modes. A backdrop or logo that cannot be shown is left out: the placeholder stretched over the screen
+// would hide it behind a red field.
+void add_backdrop_and_logo(lcd::Lcd& window, const SkinFile& file, const std::string& skin_folder,
+                           SkinPictures& pictures, SkinLook& look) {
+    if (auto backdrop = named_picture(pictures, skin_folder, file.backdrop_file, false)) {
+        lcd::Element& e = window.element(ElementId::im_backdrop);
+        e.picture = std::move(backdrop);
+        look.backdrop_stretch = file.backdrop_stretch;
+        window.show(ElementId::im_backdrop, true);
+    }
     if (auto logo = named_picture(pictures, skin_folder, file.logo_file, true)) {
         lcd::Element& e = window.element(ElementId::im_backdrop_logo);
         e.picture = std::move(logo);
@@ -113,12 +117,9 @@ SkinApplied Gfx_Init_Skin(lcd::Lcd& window, const std::filesystem::path& program
     look.client_height = unit.height;
     look.client_width = unit.width;
 
-    // A file that exists but gives no picture is worth a line for the skin's author; the unit still starts.
-    SkinPictures pictures(warn_unusable_picture);
     int offset_x = 0, offset_y = 0;
     if (fullscreen_mode) {
-        apply_fullscreen(window, *file, entry.path, pictures, look, screen_width, screen_height,
-                         result.messages, offset_x, offset_y);
+        apply_fullscreen(*file, look, screen_width, screen_height, result.messages, offset_x, offset_y);
     } else {
         look.background =
             colour_or_default(file->transp_color, "TranspColor", default_transp_color, result.messages);
@@ -127,6 +128,8 @@ SkinApplied Gfx_Init_Skin(lcd::Lcd& window, const std::filesystem::path& program
         window.show(ElementId::im_backdrop_logo, false);
     }
 
+    // A file that exists but gives no picture is worth a line for the skin's author; the unit still starts.
+    SkinPictures pictures(warn_unusable_picture);
     for (std::size_t i = 0; i < file->images.size(); ++i) {
         const ImageSection& section = file->images[i];
         lcd::Element& e = window.element(skin_elements[i].id);
@@ -140,6 +143,7 @@ SkinApplied Gfx_Init_Skin(lcd::Lcd& window, const std::filesystem::path& program
         e.width = section.width;
     }
     window.show_glyphs_again();
+    if (fullscreen_mode) add_backdrop_and_logo(window, *file, entry.path, pictures, look);
 
     // The backdrop is tied to the window's four edges, so it always covers the client area.
     lcd::Element& backdrop = window.element(ElementId::im_backdrop);

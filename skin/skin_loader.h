@@ -56,11 +56,11 @@ struct SkinApplied {
 
 // Applies skin `entry` to `window`. Its description file is found below `program_dir`; its pictures are
 // taken from the skin's folder relative to the current folder (the same when the program runs from its own
-// folder). Each picture file is decoded once and shared by the elements that name it. An element whose
-// picture is missing, cannot be decoded or would not fit in what is left of picture_budget gets the
-// placeholder; a backdrop or logo in that case is left out. A file that exists but gives no picture also gets
-// a warning line on standard error naming it. The digit positions show again the glyphs they showed, in the
-// skin's pictures.
+// folder). Each picture file is decoded once and shared by the elements that name it; the unit's pictures
+// come before the backdrop and the logo in picture_budget. An element whose picture is missing, cannot be
+// decoded or would not fit in what is left of the budget gets the placeholder; a backdrop or logo in that
+// case is left out. A file that exists but gives no picture also gets a warning line on standard error
+// naming it. The digit positions show again the glyphs they showed, in the skin's pictures.
 SkinApplied Gfx_Init_Skin(lcd::Lcd& window, const std::filesystem::path& program_dir, const skin_entry& entry,
                           bool fullscreen_mode, int screen_width, int screen_height);
 

@@ -126,6 +126,7 @@ TEST(SkinCheck, ListsEachThingTheProgramWouldFixOrFillIn) {
          {{Problem::over_budget, "[Common] GameWidth, GameHeight"}},
          "line 2 [Common] GameWidth, GameHeight: a 16384 x 16384 unit needs a 1024 MB frame, more than the "
          "256 MB a skin may take; the unit is made 8192 x 8192\n"},
+        // The backdrop is taken after the unit's pictures.
         {"pictures taking more memory than a skin may",
          [](Fixture& f) {
              f.big_pictures = true;
@@ -133,10 +134,10 @@ TEST(SkinCheck, ListsEachThingTheProgramWouldFixOrFillIn) {
              f.image1 = "Filename=big2.png\nWidth=100\nHeight=80\n";
              f.image_n_text = "Filename=big3.png\nWidth=10\nHeight=10\n";
          },
-         {{Problem::over_budget, "[Image34] Filename"}},
-         "line 206 [Image34] Filename: 'big3.png' names Skins/Test/big3.png, which the program cannot use "
-         "(its 5000 x 5000 pixels take 96 MB decoded, more than the 65 MB left of the 256 MB a skin's "
-         "pictures may take); the program shows a red placeholder square\n"},
+         {{Problem::over_budget, "[Fullscreen] BackdropFile"}},
+         "line 6 [Fullscreen] BackdropFile: 'big1.png' names Skins/Test/big1.png, which the program cannot "
+         "use (its 5000 x 5000 pixels take 96 MB decoded, more than the 65 MB left of the 256 MB a skin's "
+         "pictures may take); full screen shows no backdrop\n"},
         {"an element past the right edge",
          [](Fixture& f) { f.image1 = "Filename=unit.png\nLeft=1\nWidth=100\nHeight=80\n"; },
          {{Problem::outside_unit, "[Image1]"}}},

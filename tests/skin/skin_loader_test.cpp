@@ -268,6 +268,20 @@ TEST_F(SkinLoader, EachPictureFileIsDecodedOnceWithinTheSkinsBudget) {
             EXPECT_EQ(ours, std::vector<std::string>{}) << told;
         }
     }
+
+    // Full screen takes the backdrop and the logo after the unit's pictures, so the unit looks as it does in
+    // a window, and a backdrop past the budget is left out.
+    const auto full = make_skin("[Fullscreen]\nBackdropFile=big3.png\nLogoFile=logo.png\n"
+                                "[Image1]\nFilename=big1.png\n[Image2]\nFilename=big2.png\n");
+    lcd::Lcd window;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(apply(window, full, true).look);
+    const std::string told = testing::internal::GetCapturedStderr();
+    for (const ElementId id : {ElementId::im_background, ElementId::im_background_screen_top})
+        EXPECT_NE(window.element(id).picture, skin::placeholder_picture());
+    EXPECT_FALSE(window.element(ElementId::im_backdrop).visible);
+    EXPECT_TRUE(window.element(ElementId::im_backdrop_logo).visible);
+    EXPECT_NE(told.find("big3.png: its 5000 x 5000 pixels take 96 MB decoded"), std::string::npos) << told;
 }
 
 // The composed frame holds 32-bit pixels: a unit of more than 256 MB of them is made smaller in
