@@ -17,13 +17,13 @@ struct LocalTime {
 };
 
 class LocalClock {
-public:
+  public:
     virtual ~LocalClock() = default;
     virtual LocalTime now() const = 0;
 };
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // A number from 0 to range - 1, each equally likely.
     virtual int next(int range) = 0;
@@ -32,18 +32,23 @@ public:
 enum class Sample { gameover, got, miss, move, start };
 
 class SamplePlayer {
-public:
+  public:
     virtual ~SamplePlayer() = default;
     // Starts the sample once on a free channel, mixed with whatever plays, and returns at once.
     // A player without a working output, or without the sample, plays nothing.
     virtual void play(Sample sample) = 0;
 };
 
-// The per-user store, as far as the unit writes to it (the high scores).
+// The per-user store, as far as the unit writes to it (the high scores). Other copies of the program may
+// write to it at any time.
 class Store {
-public:
+  public:
     virtual ~Store() = default;
     virtual void write_integer(std::string_view name, int value) = 0;
+    // Writes `value` only when it is greater than the stored value (`default_value` when none is stored),
+    // in one step that no other writer comes between. Returns the greater of the two, which the store now
+    // holds.
+    virtual int raise_integer(std::string_view name, int value, int default_value) = 0;
 };
 
 } // namespace core

@@ -73,15 +73,11 @@ void Unit::Timer_RepriseTimer() {
     ++miss_step;
 }
 
+// Another copy of the program may have stored a higher score since this one read the high scores: that
+// score is kept, and the ready screen shows it from now on.
 void Unit::store_hiscore() {
-    if (game_mode == mode_game_a && score > hiscore_a) {
-        hiscore_a = score;
-        store_.write_integer("HiScore1", hiscore_a);
-    }
-    if (game_mode == mode_game_b && score > hiscore_b) {
-        hiscore_b = score;
-        store_.write_integer("HiScore2", hiscore_b);
-    }
+    if (game_mode == mode_game_a) hiscore_a = store_.raise_integer("HiScore1", score, hiscore_a);
+    if (game_mode == mode_game_b) hiscore_b = store_.raise_integer("HiScore2", score, hiscore_b);
 }
 
 void Unit::Timer_Game_OverTimer() {

@@ -148,11 +148,15 @@ int SettingsStore::read_integer(std::string_view name, int default_value) const 
     const QString k = key(name);
     if (const auto it = written_.find(k); it != written_.end())
         return parse_decimal(it->second).value_or(default_value);
-    if (!file_readable_ || unusable(file_path_)) return default_value;
+    return file_integer(k).value_or(default_value);
+}
+
+std::optional<int> SettingsStore::file_integer(const QString& key) const {
+    if (!file_readable_ || unusable(file_path_)) return std::nullopt;
     const QSettings settings(file_path_, QSettings::NativeFormat);
-    const QVariant value = settings.value(k);
-    if (value.typeId() != QMetaType::QString) return default_value;
-    return parse_decimal(value.toString()).value_or(default_value);
+    const QVariant value = settings.value(key);
+    if (value.typeId() != QMetaType::QString) return std::nullopt;
+    return parse_decimal(value.toString());
 }
 
 bool SettingsStore::read_boolean(std::string_view name, bool default_value) const {
@@ -171,16 +175,35 @@ void SettingsStore::write_integer(std::string_view name, int value) {
         if (settings.status() == QSettings::NoError && settings.value(k) == text) return;
     }
     const SettingsWriteLock lock(file_path_);
+    write_file(k, text);
+}
+
+void SettingsStore::write_file(const QString& key, const QString& text) {
     if (!check_readable()) return;
     wait_for_a_new_file_time(file_path_);
     QSettings settings(file_path_, QSettings::NativeFormat);
-    settings.setValue(k, text);
+    settings.setValue(key, text);
     settings.sync();
-    if (!saved(settings.status(), file_path_, k, text)) {
+    if (!saved(settings.status(), file_path_, key, text)) {
         tell_once(QStringLiteral("The settings could not be saved to %1. The game goes on, but changes made "
                                  "now may be lost when it ends.")
                       .arg(file_path_));
     }
+}
+
+int SettingsStore::raise_integer(std::string_view name, int value, int default_value) {
+    // Under the lock no other copy of the program writes between this read and the write below.
+    std::optional<SettingsWriteLock> lock;
+    if (file_readable_) lock.emplace(file_path_);
+    // The file first, which another copy may have written since; then what this copy holds in memory
+    // because the file could not take it.
+    const QString k = key(name);
+    const int stored = file_integer(k).value_or(read_integer(name, default_value));
+    if (value <= stored) return stored;
+    const QString text = QString::number(value);
+    written_[k] = text;
+    write_file(k, text);
+    return value;
 }
 
 void SettingsStore::write_boolean(std::string_view name, bool value) {

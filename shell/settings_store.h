@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <map>
+#include <optional>
 #include <string_view>
 
 namespace shell {
@@ -42,8 +43,14 @@ class SettingsStore final : public core::Store, public input::BindingStore {
 
     void write_integer(std::string_view name, int value) override;
     void write_boolean(std::string_view name, bool value);
+    // Reads the file again, under the write lock: what another copy of the program stored since counts.
+    int raise_integer(std::string_view name, int value, int default_value) override;
 
   private:
+    // The value in the file, when it holds one that is a decimal integer.
+    std::optional<int> file_integer(const QString& key) const;
+    // Under the write lock.
+    void write_file(const QString& key, const QString& text);
     // False once the file has proved unreadable: not a regular file, over 1 MB, or refused by QSettings.
     bool check_readable();
     void refuse_file(const QString& why);

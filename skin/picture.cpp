@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 
 namespace skin {
@@ -54,9 +55,32 @@ QImage without_ground(const QImage& picture) {
     return out;
 }
 
+// Every picture is held as 32-bit pixels once decoded.
+std::uint64_t decoded_size(QSize size) {
+    return std::uint64_t(size.width()) * std::uint64_t(size.height()) * 4;
+}
+
+std::string megabytes(std::uint64_t bytes) {
+    constexpr std::uint64_t megabyte = 1024 * 1024;
+    return std::to_string((bytes + megabyte - 1) / megabyte) + " MB";
+}
+
+// The size rounded up and what is left rounded down, so the numbers never read as if the picture fitted.
+PictureLoad over_budget(QSize size, std::size_t memory_left) {
+    return {nullptr,
+            "its " + std::to_string(size.width()) + " x " + std::to_string(size.height()) + " pixels take " +
+                megabytes(decoded_size(size)) + " decoded, more than the " +
+                std::to_string(memory_left >> 20) + " MB left",
+            true};
+}
+
 } // namespace
 
-PictureLoad load_picture(const std::filesystem::path& file, bool transparent) {
+bool is_bmp(const std::filesystem::path& file) {
+    return format_of(file) == Format::bmp;
+}
+
+PictureLoad load_picture(const std::filesystem::path& file, bool transparent, std::size_t memory_left) {
     const Format format = format_of(file);
     if (format == Format::unknown) return {nullptr, "not a BMP, PNG or JPEG picture (by its extension)"};
     // Read through the guarded whole-file read rather than by name, so a named pipe or a read error in
@@ -71,6 +95,9 @@ PictureLoad load_picture(const std::filesystem::path& file, bool transparent) {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, reader_format(format));
     reader.setDecideFormatFromContent(false);
+    // The header tells the size, so a picture that does not fit is refused before it takes any memory.
+    if (const QSize size = reader.size(); size.isValid() && decoded_size(size) > memory_left)
+        return over_budget(size, memory_left);
     QImage image = reader.read();
     if (image.isNull()) return {nullptr, "it does not decode: " + reader.errorString().toStdString()};
     switch (format) {
@@ -87,6 +114,7 @@ PictureLoad load_picture(const std::filesystem::path& file, bool transparent) {
             image.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         break;
     }
+    if (decoded_size(image.size()) > memory_left) return over_budget(image.size(), memory_left);
     return {std::make_shared<const lcd::PictureData>(std::move(image)), {}};
 }
 

@@ -8,7 +8,9 @@
 
 #include <QImage>
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 namespace lcd {
@@ -32,14 +34,21 @@ namespace skin {
 struct PictureLoad {
     lcd::Picture picture;
     std::string error;
+    // The picture was left undecoded because it would take more memory than it was given.
+    bool over_budget = false;
 
     explicit operator bool() const { return picture != nullptr; }
 };
 
 // `transparent`: the element draws a BMP without its bottom-left pixel's colour. The extensions BMP, PNG,
 // JPG and JPEG (in any letter case) are known; any other, a missing file, one that does not decode as the
-// format its extension names or one whose data ends before its header says, gives an error.
-PictureLoad load_picture(const std::filesystem::path& file, bool transparent);
+// format its extension names or one whose data ends before its header says, gives an error. So does one
+// that would take more than `memory_left` bytes decoded; its size is read from its header, so it is not
+// decoded first.
+PictureLoad load_picture(const std::filesystem::path& file, bool transparent,
+                         std::size_t memory_left = std::numeric_limits<std::size_t>::max());
+// Whether load_picture's result depends on `transparent`: only a BMP's does.
+bool is_bmp(const std::filesystem::path& file);
 
 // The line on standard error for a picture file that exists but cannot be used: its maker learns why, and
 // the program carries on without it.

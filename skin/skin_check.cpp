@@ -5,6 +5,7 @@
 #include "skin/skin_elements.h"
 #include "skin/skin_file.h"
 #include "skin/skin_loader.h"
+#include "skin/skin_pictures.h"
 
 #include <algorithm>
 #include <climits>
@@ -50,7 +51,9 @@ class SkinChecker {
         if (matches_only_ignoring_case(program_dir_, entry_.path))
             add(Problem::case_only_match, config_section_ + "Path", 0,
                 only_ignoring_case(entry_.path, folder_));
-        picture(config_section_ + "SkinPreviewImg", 0, entry_.preview, false, for_preview);
+        // The preview is the splash screen's, not one of the skin's pictures.
+        SkinPictures preview;
+        picture(preview, config_section_ + "SkinPreviewImg", 0, entry_.preview, false, for_preview);
 
         const auto skin_file = skin_file_path(program_dir_, entry_);
         if (matches_only_ignoring_case(folder_, entry_.skin_file))
@@ -71,16 +74,17 @@ class SkinChecker {
         integer(*ini, "Fullscreen", "LogoPosition", file.logo_position);
         colour(*ini, "Fullscreen", "BgColor", file.bg_color, default_bg_color);
         colour(*ini, "Shaped", "TranspColor", file.transp_color, default_transp_color);
-        if (names_picture(file.backdrop_file))
-            picture("[Fullscreen] BackdropFile", ini->key_line("Fullscreen", "BackdropFile"),
-                    file.backdrop_file, false, for_backdrop);
-        if (names_picture(file.logo_file))
-            picture("[Fullscreen] LogoFile", ini->key_line("Fullscreen", "LogoFile"), file.logo_file, true,
-                    for_logo);
         written_names(*ini);
         absent_sections(*ini);
+        // In the order the program takes the pictures, which share the skin's budget.
         for (std::size_t i = 0; i < file.images.size(); ++i)
             element(*ini, file, i);
+        if (names_picture(file.backdrop_file))
+            picture(pictures_, "[Fullscreen] BackdropFile", ini->key_line("Fullscreen", "BackdropFile"),
+                    file.backdrop_file, false, for_backdrop);
+        if (names_picture(file.logo_file))
+            picture(pictures_, "[Fullscreen] LogoFile", ini->key_line("Fullscreen", "LogoFile"),
+                    file.logo_file, true, for_logo);
         // In file order, and what the file lacks after what it has.
         std::stable_sort(findings_.begin() + from_skin_file, findings_.end(),
                          [](const Finding& a, const Finding& b) {
@@ -105,8 +109,8 @@ class SkinChecker {
     }
 
     // The program takes a picture against its current folder, which is the program folder.
-    void picture(const std::string& where, int line, const std::string& name, bool transparent,
-                 std::string_view stand_in) {
+    void picture(SkinPictures& pictures, const std::string& where, int line, const std::string& name,
+                 bool transparent, std::string_view stand_in) {
         const auto file = resolve_path(folder_, name);
         std::error_code error;
         if (!std::filesystem::exists(file, error)) {
@@ -116,9 +120,9 @@ class SkinChecker {
         }
         if (matches_only_ignoring_case(folder_, name))
             add(Problem::case_only_match, where, line, only_ignoring_case(name, file));
-        const PictureLoad load = load_picture(file, transparent);
+        const PictureLoad& load = pictures.load(file, transparent);
         if (!load)
-            add(Problem::undecodable_picture, where, line,
+            add(load.over_budget ? Problem::over_budget : Problem::undecodable_picture, where, line,
                 names(name, file) + ", which the program cannot use (" + load.error + "); " +
                     std::string(stand_in));
     }
@@ -140,6 +144,22 @@ class SkinChecker {
             add(Problem::invalid_number, std::string("[Common] ") + key, ini.key_line("Common", key),
                 std::to_string(value) + " is outside 1.." + std::to_string(max_client_side) + "; " +
                     std::to_string(std::clamp(value, 1, max_client_side)) + " is used");
+        }
+        const UnitSize unit = skin::unit_size(file);
+        if (unit.shrunk) {
+            const int width = std::clamp(file.game_width, 1, max_client_side);
+            const int height = std::clamp(file.game_height, 1, max_client_side);
+            const std::uint64_t frame = std::uint64_t(width) * std::uint64_t(height) * 4;
+            // Listed where the first of the two is written.
+            const int width_line = ini.key_line("Common", "GameWidth");
+            const int height_line = ini.key_line("Common", "GameHeight");
+            const int line = width_line == 0 || height_line == 0 ? std::max(width_line, height_line)
+                                                                 : std::min(width_line, height_line);
+            add(Problem::over_budget, "[Common] GameWidth, GameHeight", line,
+                "a " + std::to_string(width) + " x " + std::to_string(height) + " unit needs a " +
+                    std::to_string((frame + (1 << 20) - 1) >> 20) + " MB frame, more than the " +
+                    std::to_string(picture_budget >> 20) + " MB a skin may take; the unit is made " +
+                    std::to_string(unit.width) + " x " + std::to_string(unit.height));
         }
     }
 
@@ -163,20 +183,19 @@ class SkinChecker {
         for (const char* key : {"Height", "Left", "Top", "Width"})
             integer(ini, section, key, 0);
         if (names_picture(image.filename))
-            picture("[" + section + "] Filename", ini.key_line(section, "Filename"), image.filename,
-                    e.transparent, for_element);
+            picture(pictures_, "[" + section + "] Filename", ini.key_line(section, "Filename"),
+                    image.filename, e.transparent, for_element);
 
-        const int unit_width = std::clamp(file.game_width, 1, max_client_side);
-        const int unit_height = std::clamp(file.game_height, 1, max_client_side);
+        const UnitSize unit = skin::unit_size(file);
         if (never_shown(e.id) || image.width <= 0 || image.height <= 0) return;
         // In 64 bits, so a huge Left or Width cannot wrap around into the unit.
         const std::int64_t right = std::int64_t{image.left} + image.width;
         const std::int64_t bottom = std::int64_t{image.top} + image.height;
-        if (image.left >= 0 && image.top >= 0 && right <= unit_width && bottom <= unit_height) return;
+        if (image.left >= 0 && image.top >= 0 && right <= unit.width && bottom <= unit.height) return;
         add(Problem::outside_unit, "[" + section + "]", ini.section_line(section),
             name + " at Left " + std::to_string(image.left) + ", Top " + std::to_string(image.top) +
                 ", Width " + std::to_string(image.width) + ", Height " + std::to_string(image.height) +
-                " reaches outside the " + std::to_string(unit_width) + " x " + std::to_string(unit_height) +
+                " reaches outside the " + std::to_string(unit.width) + " x " + std::to_string(unit.height) +
                 " unit; the part outside is cut off");
     }
 
@@ -229,6 +248,7 @@ class SkinChecker {
     const std::string config_section_;
     const skin_entry& entry_;
     std::vector<Finding>& findings_;
+    SkinPictures pictures_;
 };
 
 void list(std::string& out, const std::vector<Finding>& findings) {

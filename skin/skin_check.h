@@ -17,6 +17,7 @@ enum class Problem {
     undecodable_picture, // the same
     invalid_colour,      // the default colour is used
     invalid_number,      // not an integer, or a unit size out of range: a default or the nearest size is used
+    over_budget,         // a unit or pictures beyond a skin's memory: a smaller unit, no picture
     missing_section,     // the program's defaults apply; an element gets no picture, place or size
     outside_unit,        // the part outside the unit is cut off
     unknown_name,        // a section or key the program never reads

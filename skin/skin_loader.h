@@ -19,6 +19,18 @@ inline constexpr Colour default_bg_color{0x00be7846};
 inline constexpr Colour default_transp_color{0x00ff00ff};
 // A unit larger than this on a side is taken as a typing error, not a request for gigabytes of frame.
 inline constexpr int max_client_side = 16384;
+
+struct SkinFile;
+
+// The unit's size: GameWidth by GameHeight, each within 1..max_client_side, made smaller in proportion
+// (shrunk) where its frame would take more than picture_budget.
+struct UnitSize {
+    int width = 0;
+    int height = 0;
+    bool shrunk = false;
+};
+UnitSize unit_size(const SkinFile& file);
+
 // The closed size of the game-menu button's background; the open menu enlarges it.
 inline constexpr int game_menu_closed_width = 36;
 inline constexpr int game_menu_closed_height = 32;
@@ -44,9 +56,11 @@ struct SkinApplied {
 
 // Applies skin `entry` to `window`. Its description file is found below `program_dir`; its pictures are
 // taken from the skin's folder relative to the current folder (the same when the program runs from its own
-// folder). An element whose picture is missing or cannot be decoded gets the placeholder; a backdrop or logo
-// in that case is left out. A file that exists but cannot be decoded also gets a warning line on standard
-// error naming it. The digit positions show again the glyphs they showed, in the skin's pictures.
+// folder). Each picture file is decoded once and shared by the elements that name it; the unit's pictures
+// come before the backdrop and the logo in picture_budget. An element whose picture is missing, cannot be
+// decoded or would not fit in what is left of the budget gets the placeholder; a backdrop or logo in that
+// case is left out. A file that exists but gives no picture also gets a warning line on standard error
+// naming it. The digit positions show again the glyphs they showed, in the skin's pictures.
 SkinApplied Gfx_Init_Skin(lcd::Lcd& window, const std::filesystem::path& program_dir, const skin_entry& entry,
                           bool fullscreen_mode, int screen_width, int screen_height);
 

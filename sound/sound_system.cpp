@@ -53,13 +53,23 @@ bool open_device(const Mixer& sdl, const std::string& driver) {
     return true;
 }
 
+// Many times what a short effect at the mixing rate needs. SDL converts a whole sample to the output
+// format in memory, several times larger than a file at a low rate, and crashes on one of a few hundred
+// megabytes.
+constexpr off_t max_sample_file_size = 16 * 1024 * 1024;
+
 // Opened without waiting and checked to be a regular file, so a named pipe in place of a sample cannot
 // stall the start; a read error is SDL's error, never an exception.
 SDL_RWops* open_sample(const Mixer& sdl, const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return nullptr;
     struct stat info {};
-    FILE* stream = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) ? ::fdopen(fd, "rb") : nullptr;
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    const bool too_large = regular && info.st_size > max_sample_file_size;
+    if (too_large)
+        std::fprintf(stderr, "zendrathon: cannot load sample %s: the file is too large (over %d MB)\n",
+                     file.c_str(), static_cast<int>(max_sample_file_size >> 20));
+    FILE* stream = regular && !too_large ? ::fdopen(fd, "rb") : nullptr;
     if (stream == nullptr) {
         ::close(fd);
         return nullptr;

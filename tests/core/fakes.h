@@ -68,6 +68,13 @@ class MemoryStore : public core::Store {
         values[std::string(name)] = value;
         ++writes;
     }
+    int raise_integer(std::string_view name, int value, int default_value) override {
+        const auto stored = values.find(std::string(name));
+        const int kept = stored != values.end() ? stored->second : default_value;
+        if (value <= kept) return kept;
+        write_integer(name, value);
+        return value;
+    }
 };
 
 struct Rig {

@@ -220,38 +220,49 @@ TEST(Game, ButtonsLeaveTheHeldFinalScreenAtOnce) {
     }
 }
 
-TEST(Game, HighScoreIsStoredOnlyWhenStrictlyBeaten) {
+// `stored`: what another copy of the program left in the store meanwhile (-1: nothing stored).
+TEST(Game, HighScoreIsStoredOnlyWhenItBeatsTheStoredOne) {
     const struct {
         int mode;
         int before;
+        int stored;
         int final_score;
         const char* key;
         bool written;
+        int after;
     } cases[] = {
-        {core::mode_game_a, 0, 20, "HiScore1", true},     {core::mode_game_a, 20, 20, "HiScore1", false},
-        {core::mode_game_a, 30, 20, "HiScore1", false},   {core::mode_game_b, 100, 990, "HiScore2", true},
-        {core::mode_game_b, 990, 990, "HiScore2", false},
+        {core::mode_game_a, 0, -1, 20, "HiScore1", true, 20},
+        {core::mode_game_a, 20, -1, 20, "HiScore1", false, 20},
+        {core::mode_game_a, 30, -1, 20, "HiScore1", false, 30},
+        {core::mode_game_b, 100, -1, 990, "HiScore2", true, 990},
+        {core::mode_game_b, 990, -1, 990, "HiScore2", false, 990},
+        {core::mode_game_a, 0, 40, 20, "HiScore1", false, 40},
+        {core::mode_game_a, 0, 40, 50, "HiScore1", true, 50},
+        {core::mode_game_b, 0, 990, 990, "HiScore2", false, 990},
+        {core::mode_game_a, 40, 0, 20, "HiScore1", true, 20}, // the other copy reset the high scores
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.key << " " << c.before << " then " << c.final_score);
+        SCOPED_TRACE(testing::Message()
+                     << c.key << " " << c.before << ", stored " << c.stored << ", then " << c.final_score);
         Rig rig;
         int& hiscore = c.mode == core::mode_game_a ? rig.unit.hiscore_a : rig.unit.hiscore_b;
         const int& other = c.mode == core::mode_game_a ? rig.unit.hiscore_b : rig.unit.hiscore_a;
         hiscore = c.before;
+        if (c.stored >= 0) rig.store.values[c.key] = c.stored;
         core_test::start_game(rig, c.mode, false);
         rig.run_for(100);
         rig.unit.score = c.final_score;
         core_test::play_until(rig, 600000, core_test::play_badly,
                               [&] { return rig.unit.game_mode == core::mode_game_over; });
-        EXPECT_EQ(hiscore, std::max(c.before, c.final_score));
+        EXPECT_EQ(hiscore, c.after);
         EXPECT_EQ(other, 0);
         EXPECT_EQ(rig.store.writes, c.written ? 1 : 0);
-        if (c.written) {
-            EXPECT_EQ(rig.store.values[c.key], c.final_score);
+        if (c.written || c.stored >= 0) {
+            EXPECT_EQ(rig.store.values[c.key], c.after);
         }
         // The next ready mode of that game shows the high score.
         c.mode == core::mode_game_a ? rig.unit.Inp_game_a_down() : rig.unit.Inp_game_b_down();
-        EXPECT_EQ(rig.digits(), score_digits(std::max(c.before, c.final_score)));
+        EXPECT_EQ(rig.digits(), score_digits(c.after));
     }
 }
 

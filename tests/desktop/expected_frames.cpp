@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace desktop {
@@ -27,6 +28,9 @@ class Silence : public core::SamplePlayer {
 class NoStore : public core::Store {
   public:
     void write_integer(std::string_view, int) override {}
+    int raise_integer(std::string_view, int value, int default_value) override {
+        return std::max(value, default_value);
+    }
 };
 
 // The main window's elements as skin 1 of the program folder lays them out.

@@ -138,6 +138,10 @@ TEST_F(SettingsStoreTest, StoreThatCannotBeCreatedRunsOnTheValuesInMemory) {
     store.write_integer("HiScore1", 40);
     store.write_boolean("SplashScreen", false);
     EXPECT_EQ(store.read_integer("HiScore1", 0), 40);
+    EXPECT_EQ(store.raise_integer("HiScore1", 30, 0), 40);
+    EXPECT_EQ(store.raise_integer("HiScore1", 50, 0), 50);
+    EXPECT_EQ(store.raise_integer("HiScore2", 10, 20), 20);
+    EXPECT_EQ(store.read_integer("HiScore1", 0), 50);
     EXPECT_FALSE(store.read_boolean("SplashScreen", true));
     EXPECT_EQ(messages.errors.size(), 1);
     EXPECT_EQ(read_raw(folder.filePath("Velmora")), "a file where the folder should be");
@@ -248,6 +252,48 @@ TEST_F(SettingsStoreTest, TwoProgramsKeepEachOthersValues) {
     EXPECT_EQ(reader.read_integer("HiScore1", 0), 10);
     EXPECT_EQ(reader.read_integer("HiScore2", 0), 20);
     EXPECT_EQ(reader.read_integer("Key1", 0), 2);
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+// Two copies of the program, both started before either wrote, end games in turn; the other copy runs in
+// a process of its own, as it would. Each keeps what the file holds, not what it read at start.
+TEST_F(SettingsStoreTest, TwoProgramsEndingGamesInTurnKeepTheHigherScore) {
+    write_raw(conf(), "[General]\nHiScore1=0\n");
+    shell::SettingsStore first(conf(), messages);
+    shell::SettingsStore other(conf(), messages);
+    const struct {
+        bool by_other;
+        bool reset; // "Reset Hiscores" instead of a game's end
+        int score;
+        int kept; // what the copy then shows and the file holds
+    } turns[] = {
+        {true, false, 40, 40}, {false, false, 20, 40}, {false, false, 50, 50}, {true, false, 45, 50},
+        {true, false, 50, 50}, {true, true, 0, 0},     {false, false, 30, 30},
+    };
+    for (const auto& t : turns) {
+        SCOPED_TRACE(testing::Message()
+                     << (t.by_other ? "other " : "first ") << (t.reset ? "resets" : "scores ") << t.score);
+        const auto turn = [&t](shell::SettingsStore& store) {
+            if (t.reset) {
+                store.write_integer("HiScore1", 0);
+                return 0;
+            }
+            // The copy's own high score at start was 0.
+            return store.raise_integer("HiScore1", t.score, 0);
+        };
+        if (t.by_other) {
+            const pid_t child = fork();
+            ASSERT_NE(child, -1);
+            if (child == 0) _exit(turn(other) == t.kept ? 0 : 1);
+            int status = 0;
+            waitpid(child, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        } else {
+            EXPECT_EQ(turn(first), t.kept);
+        }
+        shell::SettingsStore reader(conf(), messages);
+        EXPECT_EQ(reader.read_integer("HiScore1", -1), t.kept);
+    }
     EXPECT_TRUE(messages.errors.isEmpty());
 }
 

@@ -39,6 +39,8 @@ struct Fixture {
     int image_n = 34; // the section `image_n_text` replaces: by default a digit picture's
     std::string image_n_text = "Filename=nil\nLeft=0\nTop=0\nWidth=10\nHeight=10\n";
     std::string extra;
+    // big1.png to big3.png, 5000 by 5000: 95 MB each decoded, so the third is too much for one skin.
+    bool big_pictures = false;
 
     void write(const TempFolder& folder) const {
         folder.write("Config.ini", "[Common]\nSkins=1\n[Skin1]\n" + config_skin);
@@ -59,6 +61,11 @@ struct Fixture {
         };
         picture("unit.png");
         picture("preview.png");
+        QImage big(5000, 5000, QImage::Format_Mono);
+        big.fill(0);
+        for (const char* name : {"big1.png", "big2.png", "big3.png"})
+            if (big_pictures)
+                big.save(QString::fromStdString((folder.path() / "Skins/Test" / name).string()));
         folder.write("Skins/Test/broken.png", "not a picture");
     }
 };
@@ -114,6 +121,23 @@ TEST(SkinCheck, ListsEachThingTheProgramWouldFixOrFillIn) {
         {"a width beyond the largest unit",
          [](Fixture& f) { f.common = "GameWidth=99999\nGameHeight=80\n"; },
          {{Problem::invalid_number, "[Common] GameWidth"}}},
+        {"a unit whose frame takes more memory than a skin may",
+         [](Fixture& f) { f.common = "GameWidth=16384\nGameHeight=16384\n"; },
+         {{Problem::over_budget, "[Common] GameWidth, GameHeight"}},
+         "line 2 [Common] GameWidth, GameHeight: a 16384 x 16384 unit needs a 1024 MB frame, more than the "
+         "256 MB a skin may take; the unit is made 8192 x 8192\n"},
+        // The backdrop is taken after the unit's pictures.
+        {"pictures taking more memory than a skin may",
+         [](Fixture& f) {
+             f.big_pictures = true;
+             f.fullscreen += "BackdropFile=big1.png\n";
+             f.image1 = "Filename=big2.png\nWidth=100\nHeight=80\n";
+             f.image_n_text = "Filename=big3.png\nWidth=10\nHeight=10\n";
+         },
+         {{Problem::over_budget, "[Fullscreen] BackdropFile"}},
+         "line 6 [Fullscreen] BackdropFile: 'big1.png' names Skins/Test/big1.png, which the program cannot "
+         "use (its 5000 x 5000 pixels take 96 MB decoded, more than the 65 MB left of the 256 MB a skin's "
+         "pictures may take); full screen shows no backdrop\n"},
         {"an element past the right edge",
          [](Fixture& f) { f.image1 = "Filename=unit.png\nLeft=1\nWidth=100\nHeight=80\n"; },
          {{Problem::outside_unit, "[Image1]"}}},

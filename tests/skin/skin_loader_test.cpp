@@ -7,8 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -152,10 +153,14 @@ TEST_F(SkinLoader, DigitPositionsShowTheirGlyphsAgainWhenTheSkinIsAppliedAgain) 
 TEST_F(SkinLoader, DamagedValuesAndFilesStillGiveAUnit) {
     const auto entry =
         make_skin("[Common]\nGameWidth=0\nGameHeight=99999\n"
-                  "[Fullscreen]\nBgColor=blue\nBackdropFile=broken.png\nLogoFile=broken.png\n[Shaped]"
+                  "[Fullscreen]\nBgColor=blue\nBackdropFile=backdrop.png\nLogoFile=logo.bmp\n[Shaped]"
                   "\nTranspColor=$zz\n"
                   "[Image1]\nFilename=missing.png\nWidth=4\nHeight=4\n[Image2]\nFilename=broken.png\n"
                   "[Image3]\nFilename=nil\n");
+    // The backdrop and the logo name files of their own: a file named again is decoded, and warned about,
+    // once.
+    folder_.write("Skins/Test/backdrop.png", "not a picture");
+    folder_.write("Skins/Test/logo.bmp", "not a picture");
     lcd::Lcd window;
     testing::internal::CaptureStderr();
     const auto shaped = apply(window, entry, false);
@@ -186,8 +191,119 @@ TEST_F(SkinLoader, DamagedValuesAndFilesStillGiveAUnit) {
     // An undecodable backdrop or logo is left out, as a missing one is, rather than stretched as a red field.
     EXPECT_FALSE(window.element(ElementId::im_backdrop).visible);
     EXPECT_FALSE(window.element(ElementId::im_backdrop_logo).visible);
-    EXPECT_EQ(std::ranges::count(full_warnings, '\n'), 3) << "Image2, the backdrop and the logo:\n"
-                                                          << full_warnings;
+    for (const std::string file : {"backdrop.png", "logo.bmp", "broken.png"})
+        EXPECT_NE(full_warnings.find("zendrathon: cannot use picture Skins/Test/" + file), std::string::npos)
+            << full_warnings;
+}
+
+// Every element names a picture by `filename(N)` for its section Image<N>. The pictures are shared.png
+// (2000 by 2000, 15 MB decoded) and shared.bmp, and big1.png to big3.png, 5000 by 5000 (95 MB decoded),
+// of which two fit in a skin's 256 MB and the third does not.
+TEST_F(SkinLoader, EachPictureFileIsDecodedOnceWithinTheSkinsBudget) {
+    struct Case {
+        const char* what;
+        std::string (*filename)(int n);
+        int pictures;     // distinct pictures among the elements, the placeholder aside
+        int placeholders; // elements given the placeholder
+        const char* told; // the file named by the one line of ours on standard error
+    };
+    const Case cases[] = {
+        {"one file named by every element", [](int) -> std::string { return "shared.png"; }, 1, 0, nullptr},
+        {"one file by other spellings",
+         [](int n) -> std::string {
+             return n % 3 == 0 ? "shared.png" : n % 3 == 1 ? ".\\shared.png" : "SHARED.png";
+         },
+         1, 0, nullptr},
+        // The pictured buttons draw a BMP opaque, the other elements without its ground colour.
+        {"a BMP on buttons and on see-through elements", [](int) -> std::string { return "shared.bmp"; }, 2,
+         0, nullptr},
+        {"a damaged file named by every element", [](int) -> std::string { return "broken.png"; }, 0, 104,
+         "broken.png"},
+        {"a picture past the budget",
+         [](int n) -> std::string { return n <= 3 ? "big" + std::to_string(n) + ".png" : "shared.png"; }, 3,
+         1, "big3.png"},
+    };
+    const auto entry = make_skin("");
+    QImage shared(2000, 2000, QImage::Format_RGB32);
+    shared.fill(Qt::blue);
+    for (const char* name : {"shared.png", "shared.bmp"})
+        ASSERT_TRUE(shared.save(QString::fromStdString((folder_.path() / "Skins/Test" / name).string())));
+    QImage big(5000, 5000, QImage::Format_Mono); // small on disk
+    big.fill(0);
+    for (const char* name : {"big1.png", "big2.png", "big3.png"})
+        ASSERT_TRUE(big.save(QString::fromStdString((folder_.path() / "Skins/Test" / name).string())));
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string ini;
+        for (int n = 1; n <= 104; ++n)
+            ini += "[Image" + std::to_string(n) + "]\nFilename=" + c.filename(n) + "\nWidth=4\nHeight=4\n";
+        folder_.write("Skins/Test/Skin.ini", ini);
+        lcd::Lcd window;
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(apply(window, entry, false).look);
+        const std::string told = testing::internal::GetCapturedStderr();
+
+        std::set<const lcd::PictureData*> pictures;
+        int placeholders = 0;
+        for (int n = 1; n <= 104; ++n) {
+            const lcd::Picture& picture = window.element(static_cast<ElementId>(n - 1)).picture;
+            ASSERT_NE(picture, nullptr);
+            if (picture == skin::placeholder_picture())
+                ++placeholders;
+            else
+                pictures.insert(picture.get());
+        }
+        EXPECT_EQ(static_cast<int>(pictures.size()), c.pictures);
+        EXPECT_EQ(placeholders, c.placeholders);
+        // The decoders may add lines of their own.
+        std::vector<std::string> ours;
+        for (std::size_t at = told.find("zendrathon: "); at != std::string::npos;
+             at = told.find("zendrathon: ", at + 1))
+            ours.push_back(told.substr(at, told.find('\n', at) - at));
+        if (c.told) {
+            ASSERT_EQ(ours.size(), 1u) << told;
+            EXPECT_NE(ours[0].find(c.told), std::string::npos) << told;
+        } else {
+            EXPECT_EQ(ours, std::vector<std::string>{}) << told;
+        }
+    }
+
+    // Full screen takes the backdrop and the logo after the unit's pictures, so the unit looks as it does in
+    // a window, and a backdrop past the budget is left out.
+    const auto full = make_skin("[Fullscreen]\nBackdropFile=big3.png\nLogoFile=logo.png\n"
+                                "[Image1]\nFilename=big1.png\n[Image2]\nFilename=big2.png\n");
+    lcd::Lcd window;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(apply(window, full, true).look);
+    const std::string told = testing::internal::GetCapturedStderr();
+    for (const ElementId id : {ElementId::im_background, ElementId::im_background_screen_top})
+        EXPECT_NE(window.element(id).picture, skin::placeholder_picture());
+    EXPECT_FALSE(window.element(ElementId::im_backdrop).visible);
+    EXPECT_TRUE(window.element(ElementId::im_backdrop_logo).visible);
+    EXPECT_NE(told.find("big3.png: its 5000 x 5000 pixels take 96 MB decoded"), std::string::npos) << told;
+}
+
+// The composed frame holds 32-bit pixels: a unit of more than 256 MB of them is made smaller in
+// proportion.
+TEST_F(SkinLoader, UnitSizeKeepsTheFrameWithinTheBudget) {
+    const struct {
+        int game_width, game_height;
+        int width, height;
+    } cases[] = {
+        {314, 683, 314, 683},       {16384, 4096, 16384, 4096}, {16384, 4097, 16382, 4096},
+        {16384, 16384, 8192, 8192}, {99999, 99999, 8192, 8192}, {1, 99999, 1, 16384},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.game_width << " x " << c.game_height);
+        const auto entry = make_skin("[Common]\nGameWidth=" + std::to_string(c.game_width) +
+                                     "\nGameHeight=" + std::to_string(c.game_height) + "\n");
+        lcd::Lcd window;
+        const auto applied = apply(window, entry, false);
+        ASSERT_TRUE(applied.look);
+        EXPECT_EQ(applied.look->client_width, c.width);
+        EXPECT_EQ(applied.look->client_height, c.height);
+    }
 }
 
 TEST_F(SkinLoader, MissingDescriptionLeavesTheWindowAndNamesTheFile) {

@@ -4,6 +4,7 @@
 
 #include "core/ports.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -50,6 +51,9 @@ inline constexpr core::Sample all_samples[] = {core::Sample::gameover, core::Sam
 class RecordingStore final : public core::Store {
   public:
     void write_integer(std::string_view name, int value) override { writes.emplace_back(name, value); }
+    int raise_integer(std::string_view, int value, int default_value) override {
+        return std::max(value, default_value);
+    }
     std::vector<std::pair<std::string, int>> writes;
 };
 

@@ -194,6 +194,43 @@ TEST_F(SoundSystemTest, SampleFilesThatAreNoFilesLoadAsNothing) {
     }
 }
 
+// SDL converts a whole sample to the output format in memory and crashes on one of a few hundred megabytes,
+// so a file over 16 MB is not given to it: that sample cannot be loaded, with a line on standard error.
+TEST_F(SoundSystemTest, SampleFilesOverTheSizeLimitLoadAsNothing) {
+    constexpr int limit = 16 * 1024 * 1024, header = 44;
+    const struct {
+        core::Sample sample;
+        int frames; // of 2 bytes each
+        bool loads;
+    } cases[] = {
+        {core::Sample::move, (limit - header) / 2, true},
+        {core::Sample::move, (limit - header) / 2 + 1, false},
+        {core::Sample::gameover, (limit - header) / 2 + 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << sample_file(c.sample) << " of " << header + 2 * c.frames << " bytes");
+        TempFolder install;
+        install.put_all_samples(fixture_frames);
+        install.put_sample(sample_file(c.sample), constant_wav(1000, c.frames));
+        Recorder seen;
+        SoundSystem sound(seen.store, seen.show_error(), install.path());
+
+        testing::internal::CaptureStderr();
+        const bool started = sound.Snd_Init("Windows MultiMedia");
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(sound.sample_loaded(c.sample), c.loads);
+        EXPECT_EQ(started, c.loads || c.sample != core::Sample::gameover);
+        EXPECT_EQ(told, c.loads ? ""
+                                : "zendrathon: cannot load sample " +
+                                      (install.path() / "Sound" / sample_file(c.sample)).string() +
+                                      ": the file is too large (over 16 MB)\n");
+        if (c.sample != core::Sample::gameover) {
+            EXPECT_TRUE(sound.sample_loaded(core::Sample::gameover));
+        }
+    }
+}
+
 // The ALSA library reports every device it fails to open on standard error, where a player who started
 // the program from a terminal would read it; on a machine without a sound card that is about eight lines.
 TEST_F(SoundSystemTest, SoundLibraryWritesNothingToStandardError) {
