@@ -46,11 +46,14 @@ void KeyBindings::Key_Load_Bindings(BindingStore& store) {
 }
 
 void KeyBindings::store_choices(const std::array<int, button_count>& choices, BindingStore& store) {
+    std::array<std::pair<std::string_view, int>, button_count> stored;
     for (std::size_t n = 0; n < choices.size(); ++n) {
         key_binding[n].key_choice = choices[n];
-        store.write_integer(key_setting_names[n], choices[n]);
-        AssignWord(static_cast<int>(n) + 1);
+        stored[n] = {key_setting_names[n], choices[n]};
     }
+    store.write_integers(stored);
+    for (int n = 1; n <= button_count; ++n)
+        AssignWord(n);
     Key_Set_Hints();
 }
 

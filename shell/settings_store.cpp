@@ -10,6 +10,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <optional>
@@ -164,27 +165,43 @@ bool SettingsStore::read_boolean(std::string_view name, bool default_value) cons
 }
 
 void SettingsStore::write_integer(std::string_view name, int value) {
-    const QString k = key(name);
-    const QString text = QString::number(value);
-    written_[k] = text;
+    const std::pair<std::string_view, int> one{name, value};
+    write_integers({&one, 1});
+}
+
+void SettingsStore::write_integers(std::span<const std::pair<std::string_view, int>> values) {
+    std::vector<std::pair<QString, QString>> changed;
+    for (const auto& [name, value] : values) {
+        const QString k = key(name);
+        const QString text = QString::number(value);
+        written_[k] = text;
+        changed.emplace_back(k, text);
+    }
     if (!file_readable_) return;
     // Values just read are written back (the key bindings at every start); rewriting a file that already
     // says so would cost a lock, a rewrite and a rename each time.
     if (check_readable()) {
         const QSettings settings(file_path_, QSettings::NativeFormat);
-        if (settings.status() == QSettings::NoError && settings.value(k) == text) return;
+        if (settings.status() == QSettings::NoError)
+            std::erase_if(changed,
+                          [&](const auto& value) { return settings.value(value.first) == value.second; });
     }
+    if (changed.empty()) return;
     const SettingsWriteLock lock(file_path_);
-    write_file(k, text);
+    write_file(changed);
 }
 
-void SettingsStore::write_file(const QString& key, const QString& text) {
+void SettingsStore::write_file(const std::vector<std::pair<QString, QString>>& values) {
     if (!check_readable()) return;
     wait_for_a_new_file_time(file_path_);
     QSettings settings(file_path_, QSettings::NativeFormat);
-    settings.setValue(key, text);
+    for (const auto& [key, text] : values)
+        settings.setValue(key, text);
     settings.sync();
-    if (!saved(settings.status(), file_path_, key, text)) {
+    const bool all_saved = std::ranges::all_of(values, [&](const auto& value) {
+        return saved(settings.status(), file_path_, value.first, value.second);
+    });
+    if (!all_saved) {
         tell_once(QStringLiteral("The settings could not be saved to %1. The game goes on, but changes made "
                                  "now may be lost when it ends.")
                       .arg(file_path_));
@@ -202,7 +219,7 @@ int SettingsStore::raise_integer(std::string_view name, int value, int default_v
     if (value <= stored) return stored;
     const QString text = QString::number(value);
     written_[k] = text;
-    write_file(k, text);
+    write_file({{k, text}});
     return value;
 }
 

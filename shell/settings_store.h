@@ -20,7 +20,10 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace shell {
 
@@ -42,6 +45,8 @@ class SettingsStore final : public core::Store, public input::BindingStore {
     bool read_boolean(std::string_view name, bool default_value) const;
 
     void write_integer(std::string_view name, int value) override;
+    // The values the file does not say already, in one locked rewrite.
+    void write_integers(std::span<const std::pair<std::string_view, int>> values) override;
     void write_boolean(std::string_view name, bool value);
     // Reads the file again, under the write lock: what another copy of the program stored since counts.
     int raise_integer(std::string_view name, int value, int default_value) override;
@@ -50,7 +55,7 @@ class SettingsStore final : public core::Store, public input::BindingStore {
     // The value in the file, when it holds one that is a decimal integer.
     std::optional<int> file_integer(const QString& key) const;
     // Under the write lock.
-    void write_file(const QString& key, const QString& text);
+    void write_file(const std::vector<std::pair<QString, QString>>& values);
     // False once the file has proved unreadable: not a regular file, over 1 MB, or refused by QSettings.
     bool check_readable();
     void refuse_file(const QString& why);

@@ -74,11 +74,14 @@ TEST_F(SettingsStoreTest, WritesDecimalTextAtTheTopLevelThatReadsBack) {
         store.write_boolean("SplashScreen", false);
         store.write_boolean("FullscreenMode", true);
         store.write_integer("HiScore1", 1250);
+        // Written together, as the key bindings are: an unchanged value among changed ones.
+        const std::pair<std::string_view, int> keys[] = {{"Key1", 11}, {"Skin", -1}, {"Key5", 40}};
+        store.write_integers(keys);
     }
     const QByteArray text = read_raw(conf());
     EXPECT_TRUE(text.startsWith("[General]\n")) << text.constData();
-    for (const char* line :
-         {"HiScore1=1250\n", "Skin=-1\n", "HiScore2=2147483647\n", "SplashScreen=0\n", "FullscreenMode=1\n"})
+    for (const char* line : {"HiScore1=1250\n", "Skin=-1\n", "HiScore2=2147483647\n", "SplashScreen=0\n",
+                             "FullscreenMode=1\n", "Key1=11\n", "Key5=40\n"})
         EXPECT_TRUE(text.contains(line)) << line;
 
     shell::SettingsStore again(conf(), messages);
