@@ -14,17 +14,13 @@
 #include "shell/splash_form.h"
 #include "shell/stop_signals.h"
 #include "shell/trace.h"
-#include "sound/sound_system.h"
 
 #include <QIcon>
 #include <QTimer>
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -52,10 +48,6 @@ QIcon program_icon(const std::filesystem::path& program_dir) {
 
 int main(int argc, char** argv) {
     if (const auto status = shell::run_command_line(argc, argv)) return *status;
-    // The sound libraries open on a worker thread while the windows come up, and so do the font
-    // configuration and caches, which the first text drawn would otherwise wait for.
-    sound::preload_mixer();
-    const std::jthread fonts([] { FcInit(); });
     prefer_x11();
     shell::DesktopApplication app(argc, argv);
     const shell::StopSignals stop_signals;

@@ -1,12 +1,8 @@
 #include "sound/mixer_library.h"
 
-#include "sound/sound_system.h"
-
 #include <dlfcn.h>
 
 #include <cstdio>
-#include <future>
-#include <mutex>
 
 namespace sound {
 namespace {
@@ -48,18 +44,11 @@ const Mixer* open_mixer() {
     return &functions;
 }
 
-std::once_flag started;
-std::shared_future<const Mixer*> opened;
-
 } // namespace
 
-void preload_mixer() {
-    std::call_once(started, [] { opened = std::async(std::launch::async, open_mixer).share(); });
-}
-
 const Mixer* mixer() {
-    preload_mixer();
-    return opened.get();
+    static const Mixer* const opened = open_mixer();
+    return opened;
 }
 
 } // namespace sound

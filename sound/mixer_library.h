@@ -1,8 +1,7 @@
 #pragma once
-// SDL2 and SDL2_mixer, opened while the program runs instead of linked to it. With the decoders SDL_mixer
-// brings they are some fifty shared libraries, a good share of a start-up that needs none of them before
-// sound output starts: preload_mixer() (sound_system.h) opens them on a worker thread while the windows come
-// up, and mixer() waits for that to end.
+// SDL2 and SDL2_mixer, opened when sound output first starts instead of linked to the program. With the
+// decoders SDL_mixer brings they are some fifty shared libraries: loading them took a good share of every
+// start-up, also of one that plays no sound.
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -27,8 +26,8 @@ struct Mixer {
     decltype(&::Mix_HaltChannel) HaltChannel;
 };
 
-// The libraries' functions once they are open, waiting for the worker if need be; null when they cannot be
-// opened (the reason went to standard error once), and the game then runs silently.
+// The libraries' functions, opened on the first call; null when they cannot be opened (the reason went to
+// standard error once), and the game then runs silently.
 const Mixer* mixer();
 
 } // namespace sound

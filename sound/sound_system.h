@@ -16,10 +16,6 @@ namespace sound {
 
 struct Mixer;
 
-// Starts opening the sound libraries on a worker thread, so that starting the output later need not wait for
-// them; later calls do nothing.
-void preload_mixer();
-
 inline constexpr std::string_view sound_folder_failure =
     "Sound folder unproperly installed. Please reinstall the game.";
 
