@@ -153,6 +153,20 @@ int Desktop::until_frame_shown(const QImage& frame, QPoint at, const QString& na
         timeout_ms);
 }
 
+std::function<int(const QImage&)> Desktop::manual_page_differs(QRect page, int n) {
+    const QImage want = QImage(program_dir() + "/Graphics/Manual/" + QString::number(n) + ".bmp")
+                            .convertToFormat(QImage::Format_RGB32);
+    const QRect inside(8, 24, page.width() - 16, page.height() - 56);
+    return [=](const QImage& screen) {
+        const QImage shot = screen.copy(page);
+        int count = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                count += (shot.pixel(x, y) & RGB_MASK) != (want.pixel(x, y) & RGB_MASK);
+        return count;
+    };
+}
+
 QString Desktop::shot_path(const QString& name) {
     const QString folder = QDir::temp().filePath("zendrathon-desktop");
     QDir().mkpath(folder);

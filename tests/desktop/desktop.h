@@ -56,6 +56,9 @@ class Desktop : public testing::Test {
                     int timeout_ms = 5000) const;
     // The same for a frame of the main window at `at`, whose see-through pixels show the underlay.
     int until_frame_shown(const QImage& frame, QPoint at, const QString& name, int timeout_ms = 5000) const;
+    // For until_shown: the pixels of the manual window at `page` that differ from page n's picture file,
+    // inside the page (away from the window's outline and buttons).
+    static std::function<int(const QImage&)> manual_page_differs(QRect page, int n);
     // Where a check keeps a screenshot for whoever looks into a failure: the system's temporary folder.
     static QString shot_path(const QString& name);
     static QString xdotool(const QStringList& arguments);

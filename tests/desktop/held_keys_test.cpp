@@ -165,20 +165,7 @@ TEST_F(HeldKeys, TheManualsRightArrowHeldTurnsOnePageAtTheRelease) {
     ASSERT_FALSE(manual.isEmpty());
     xdotool({"windowfocus", "--sync", manual});
     const QRect page = geometry(manual);
-    const QString pages = program_dir() + "/Graphics/Manual/";
-    const QRect inside(8, 24, page.width() - 16, page.height() - 56);
-    // Pixels of the page's inside (away from the outline and the buttons) that differ from page n's file.
-    const auto differing = [&](int n) {
-        const QImage want = QImage(pages + QString::number(n) + ".bmp").convertToFormat(QImage::Format_RGB32);
-        return [=](const QImage& screen) {
-            const QImage shot = screen.copy(page);
-            int count = 0;
-            for (int y = inside.top(); y <= inside.bottom(); y += 2)
-                for (int x = inside.left(); x <= inside.right(); x += 2)
-                    count += (shot.pixel(x, y) & RGB_MASK) != (want.pixel(x, y) & RGB_MASK);
-            return count;
-        };
-    };
+    const auto differing = [&](int n) { return manual_page_differs(page, n); };
     ASSERT_EQ(until_shown(differing(1), "held_manual_1.png"), 0);
 
     for (int n = 2; n <= 3; ++n) {

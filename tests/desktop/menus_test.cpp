@@ -74,20 +74,7 @@ TEST_F(Desktop, F12SwitchesToFullScreenAndBackF1ShowsTheAboutBoxAndF4OpensTheMan
     const QString manual = window_titled("Manual");
     ASSERT_FALSE(manual.isEmpty());
     const QRect page = geometry(manual);
-    const QString pages = program_dir() + "/Graphics/Manual/";
-    const QRect inside(8, 24, page.width() - 16, page.height() - 56);
-    // Pixels of the page's inside (away from the outline and the buttons) that differ from page n's file.
-    const auto differing = [&](int n) {
-        const QImage want = QImage(pages + QString::number(n) + ".bmp").convertToFormat(QImage::Format_RGB32);
-        return [=](const QImage& screen) {
-            const QImage shot = screen.copy(page);
-            int count = 0;
-            for (int y = inside.top(); y <= inside.bottom(); ++y)
-                for (int x = inside.left(); x <= inside.right(); ++x)
-                    count += (shot.pixel(x, y) & RGB_MASK) != (want.pixel(x, y) & RGB_MASK);
-            return count;
-        };
-    };
+    const auto differing = [&](int n) { return manual_page_differs(page, n); };
     EXPECT_EQ(until_shown(differing(1), "manual_1.png"), 0) << "the manual opens at page 1";
     keys(manual, {"Right"});
     EXPECT_EQ(until_shown(differing(2), "manual_2.png"), 0) << "the right arrow turns to page 2";
