@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev libsdl2-mixer-dev libxcb1-dev libxcb-xkb-dev
+    qt6-base-dev libsdl2-dev libsdl2-mixer-dev libxcb1-dev libxcb-xkb-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     desktop-file-utils dpkg-dev file lintian
     fonts-dejavu-core fonts-liberation2

@@ -38,7 +38,9 @@ TForm1::TForm1(std::filesystem::path program_dir, Messages& messages, SettingsSt
       sound_(settings_store_, [this](std::string_view text) { messages_.error(QString::fromUtf8(text)); }),
       unit_(lcd_, clock_, random_, sound_, settings_store_),
       driver_(unit_.timers(), std::move(clock), [this] { refresh(); }), unit_buttons_(unit_), buttons_(*this),
-      key_router_(bindings_, buttons_), pointer_router_(buttons_) {
+      key_router_(bindings_, buttons_), pointer_router_(buttons_),
+      // Like keys, gamepads work the unit while it has the keyboard: not while a menu has it.
+      gamepads_(buttons_, [this] { return isActiveWindow() && !QApplication::activePopupWidget(); }) {
     FormCreate();
 }
 
@@ -176,6 +178,14 @@ void TForm1::paintEvent(QPaintEvent* event) {
         p.drawImage(r, frame_.image(), r);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     game_menu_.paint(p);
+    // Once this first paint has gone to the display.
+    if (!gamepads_.started() && isVisible())
+        QMetaObject::invokeMethod(
+            this, [this] { start_gamepads(); }, Qt::QueuedConnection);
+}
+
+void TForm1::start_gamepads(const std::filesystem::path& devices) {
+    gamepads_.start(devices);
 }
 
 void TForm1::DrivenButtons::press(input::Button button) {
@@ -195,6 +205,7 @@ void TForm1::DrivenButtons::release(input::Button button) {
 
 void TForm1::forget_presses() {
     pointer_router_.forget();
+    gamepads_.forget();
     drag_element_.reset();
     pressed_element_.reset();
 }

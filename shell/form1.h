@@ -5,6 +5,7 @@
 
 #include "core/unit.h"
 #include "input/button_actions.h"
+#include "input/gamepads.h"
 #include "input/key_bindings.h"
 #include "input/key_router.h"
 #include "input/pointer_router.h"
@@ -47,6 +48,9 @@ class TForm1 : public QWidget, public UnitWindow {
     ~TForm1() override;
 
     void set_dialogs(Dialogs dialogs) { dialogs_ = std::move(dialogs); }
+    // Starts the gamepads; the window's first paint on the screen asks for it, so that SDL's game
+    // controllers stay off the way to the first window. The first call does it.
+    void start_gamepads(const std::filesystem::path& devices = input::Gamepads::device_folder);
     // The first activation brings up the splash screen, unless it started the unit itself.
     void FormActivate();
     bool splash_pending = true;
@@ -84,6 +88,7 @@ class TForm1 : public QWidget, public UnitWindow {
 
     core::Unit& unit() { return unit_; }
     input::KeyBindings& bindings() { return bindings_; }
+    input::Gamepads& gamepads() { return gamepads_; }
     lcd::Lcd& elements() { return lcd_; }
     const ScreenFrame& frame() const { return frame_; }
     const skin::SkinList& skins() const { return skin_list_; }
@@ -121,8 +126,8 @@ class TForm1 : public QWidget, public UnitWindow {
 
     void FormCreate();
     // Another window took the pointer or the keyboard: the pointer press under way gets no release, and
-    // neither does a held key (its release goes to the other window). As on the real unit, a button whose
-    // release never came stays held until its next release.
+    // neither does a held key (its release goes to the other window) or gamepad button. As on the real
+    // unit, a button whose release never came stays held until its next release.
     void forget_presses();
     void fill_menu_items();
     void open_document(const QString& file_name);
@@ -157,6 +162,7 @@ class TForm1 : public QWidget, public UnitWindow {
     DrivenButtons buttons_;
     input::KeyRouter key_router_;
     input::PointerRouter pointer_router_;
+    input::Gamepads gamepads_;
     ScreenFrame frame_;
     int shape_revision_ = -1;
 

@@ -1,0 +1,161 @@
+#include "input/gamepads.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <optional>
+#include <span>
+
+namespace input {
+namespace {
+
+// The stick presses past half-way and lets go once back inside three-eighths, so a stick resting near the
+// mark, where its reading wanders, does not press over and over.
+constexpr int stick_press = 16384;
+constexpr int stick_let_go = 12288;
+// The stick's holder number, beside the pad's button numbers.
+constexpr int stick_input = SDL_CONTROLLER_BUTTON_MAX;
+
+std::optional<Button> button_for(int pad_button) {
+    switch (pad_button) {
+    case SDL_CONTROLLER_BUTTON_A:
+        return Button::game_a;
+    case SDL_CONTROLLER_BUTTON_B:
+        return Button::game_b;
+    case SDL_CONTROLLER_BUTTON_X:
+    case SDL_CONTROLLER_BUTTON_Y:
+    case SDL_CONTROLLER_BUTTON_BACK:
+        return Button::time;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        return Button::left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        return Button::right;
+    default:
+        return std::nullopt;
+    }
+}
+
+// -1 left, 0 inside the dead zone, 1 right, for a stick that was at `previous`.
+int stick_direction(int previous, int value) {
+    if (value <= -stick_press) return -1;
+    if (value >= stick_press) return 1;
+    const bool held_on = previous < 0 ? value <= -stick_let_go : value >= stick_let_go;
+    return previous != 0 && held_on ? previous : 0;
+}
+
+Button stick_button(int direction) {
+    return direction < 0 ? Button::left : Button::right;
+}
+
+} // namespace
+
+Gamepads::Gamepads(ButtonActions& actions, std::function<bool()> may_press)
+    : holds_(actions), may_press_(std::move(may_press)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { read(); });
+}
+
+Gamepads::~Gamepads() {
+    for (const auto& [id, pad] : pads_)
+        SDL_GameControllerClose(pad.controller);
+    if (sdl_running_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void Gamepads::start(const std::filesystem::path& devices) {
+    if (started_) return;
+    started_ = true;
+    // The program ends in its own ways; SDL leaves its signals alone.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Buttons by their place on the pad, not by their label: the south button is GAME A on every pad.
+    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
+    sdl_running_ = true;
+    watch_ = std::make_unique<DeviceWatch>(devices, [this] { look_for_a_while(); });
+    read();
+}
+
+void Gamepads::look_for_a_while() {
+    since_device_change_.start();
+    read();
+}
+
+void Gamepads::read() {
+    if (!sdl_running_) return;
+    SDL_GameControllerUpdate();
+    std::array<SDL_Event, 32> events{};
+    int count = 0;
+    while ((count = SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_GETEVENT,
+                                   SDL_JOYAXISMOTION, SDL_CONTROLLERSENSORUPDATE)) > 0) {
+        for (const SDL_Event& event : std::span(events.data(), static_cast<std::size_t>(count))) {
+            switch (event.type) {
+            case SDL_CONTROLLERDEVICEADDED:
+                open(event.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                close(event.cdevice.which);
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                handle_button(event.cbutton.which, event.cbutton.button,
+                              event.type == SDL_CONTROLLERBUTTONDOWN);
+                break;
+            case SDL_CONTROLLERAXISMOTION:
+                if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+                    handle_stick(event.caxis.which, event.caxis.value);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    schedule();
+}
+
+void Gamepads::open(int device_index) {
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device_index);
+    if (id < 0 || pads_.contains(id)) return;
+    if (SDL_GameController* controller = SDL_GameControllerOpen(device_index)) pads_[id] = {controller, 0};
+}
+
+void Gamepads::close(std::int32_t pad) {
+    const auto found = pads_.find(pad);
+    if (found == pads_.end()) return;
+    holds_.drop_pad(pad);
+    SDL_GameControllerClose(found->second.controller);
+    pads_.erase(found);
+}
+
+void Gamepads::handle_button(std::int32_t pad, int button, bool down) {
+    const auto found = pads_.find(pad);
+    // A pad being unplugged lets go of everything first, in SDL: releases that never came from the pad.
+    if (found == pads_.end() || !SDL_GameControllerGetAttached(found->second.controller)) return;
+    const auto unit_button = button_for(button);
+    if (!unit_button) return;
+    const GamepadHolds::Holder holder{pad, button};
+    if (!down)
+        holds_.up(*unit_button, holder);
+    else if (may_press_())
+        holds_.down(*unit_button, holder);
+}
+
+void Gamepads::handle_stick(std::int32_t pad, int value) {
+    const auto found = pads_.find(pad);
+    if (found == pads_.end() || !SDL_GameControllerGetAttached(found->second.controller)) return;
+    int& stick = found->second.stick;
+    const int direction = stick_direction(stick, value);
+    if (direction == stick) return;
+    const GamepadHolds::Holder holder{pad, stick_input};
+    if (stick != 0) holds_.up(stick_button(stick), holder);
+    stick = direction;
+    if (direction != 0 && may_press_()) holds_.down(stick_button(direction), holder);
+}
+
+void Gamepads::schedule() {
+    const bool looking = since_device_change_.isValid() && !since_device_change_.hasExpired(look_span_ms);
+    const int interval = !pads_.empty() ? read_interval_ms : looking ? look_interval_ms : 0;
+    if (interval == 0)
+        timer_.stop();
+    else if (!timer_.isActive() || timer_.interval() != interval)
+        timer_.start(interval);
+}
+
+} // namespace input

@@ -1,0 +1,91 @@
+#pragma once
+// Gamepads through SDL's game-controller support, with its database of pad mappings (and any the user
+// adds through SDL_GAMECONTROLLERCONFIG), plugged in and out while the program runs. Their buttons work
+// the unit's buttons by position, whatever the labels on a pad say:
+//
+//   south (A)                   GAME A
+//   east (B)                    GAME B
+//   north (Y), west (X), Back   TIME
+//   D-pad left, right           LEFT, RIGHT
+//   left stick left, right      LEFT, RIGHT, pushed past half-way
+//
+// Like keys, a pad presses the unit's buttons only while the main window may take them (it is the active
+// window); GamepadHolds makes every pad and every input one hand on each button.
+//
+// SDL tells nothing by itself: it learns of pads and their inputs only when asked. While no pad is open
+// nothing asks: a DeviceWatch on the folder of device files wakes the program when a device appears, and
+// it then looks for a while, at a slow pace, since the system takes a moment to hand a new device to the
+// user. While a pad is open it is read often enough that a press reaches the screen within a frame.
+
+#include "input/button_actions.h"
+#include "input/device_watch.h"
+#include "input/gamepad_holds.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+
+struct _SDL_GameController;
+
+namespace input {
+
+class Gamepads {
+  public:
+    static constexpr const char* device_folder = "/dev/input";
+    // Between two reads while a pad is open, and while looking for a new one.
+    static constexpr int read_interval_ms = 8;
+    static constexpr int look_interval_ms = 100;
+    // How long the program looks for a pad after a device last appeared or changed.
+    static constexpr int look_span_ms = 3000;
+
+    // `may_press`: whether a press may reach the unit now.
+    Gamepads(ButtonActions& actions, std::function<bool()> may_press);
+    ~Gamepads();
+    Gamepads(const Gamepads&) = delete;
+    Gamepads& operator=(const Gamepads&) = delete;
+
+    // Starts SDL's game controllers, opens the pads already plugged in and watches `devices` for more. The
+    // first call does it; later calls do nothing.
+    void start(const std::filesystem::path& devices = device_folder);
+    bool started() const { return started_; }
+    // Reads what the pads did since the last read, and pads plugged in or out; the timer calls it while a
+    // pad is open or the program looks for one.
+    void read();
+    // The main window lost the keyboard: the held gamepad buttons are let go of without a release.
+    void forget() { holds_.forget(); }
+
+    int attached() const { return static_cast<int>(pads_.size()); }
+    // Whether the program reads or looks for pads at all now.
+    bool reading() const { return timer_.isActive(); }
+
+  private:
+    struct Pad {
+        _SDL_GameController* controller = nullptr;
+        // -1 left, 0 inside the dead zone, 1 right.
+        int stick = 0;
+    };
+
+    void look_for_a_while();
+    void open(int device_index);
+    void close(std::int32_t pad);
+    void handle_button(std::int32_t pad, int button, bool down);
+    void handle_stick(std::int32_t pad, int value);
+    void schedule();
+
+    GamepadHolds holds_;
+    std::function<bool()> may_press_;
+    bool started_ = false;
+    bool sdl_running_ = false;
+    std::map<std::int32_t, Pad> pads_;
+    std::unique_ptr<DeviceWatch> watch_;
+    QTimer timer_;
+    // Since a device last appeared or changed; invalid when none has.
+    QElapsedTimer since_device_change_;
+};
+
+} // namespace input
