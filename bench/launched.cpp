@@ -26,7 +26,7 @@ QString xdotool(const QStringList& arguments) {
 }
 
 Launched::Launched(const QString& executable, const QStringList& arguments, const QStringList& settings,
-                   const QString& folder) {
+                   const QString& folder, const QStringList& environment) {
     if (!settings.isEmpty()) {
         QDir().mkpath(home_.filePath("config/Velmora"));
         QFile file(home_.filePath("config/Velmora/KorvelQ50.conf"));
@@ -39,6 +39,8 @@ Launched::Launched(const QString& executable, const QStringList& arguments, cons
     env.insert("ZENDRATHON_TRACE", home_.filePath("trace"));
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("SDL_AUDIODRIVER", "dummy");
+    for (const QString& entry : environment)
+        env.insert(entry.section('=', 0, 0), entry.section('=', 1));
     process_.setProcessEnvironment(env);
     process_.setWorkingDirectory(folder);
     process_.setStandardOutputFile(QProcess::nullDevice());

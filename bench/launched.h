@@ -21,8 +21,9 @@ QString xdotool(const QStringList& arguments);
 class Launched {
   public:
     // `settings`: the lines of the settings file after "[General]"; none for a program without one.
+    // `environment`: more of the program's environment, as NAME=value.
     Launched(const QString& executable, const QStringList& arguments, const QStringList& settings,
-             const QString& folder);
+             const QString& folder, const QStringList& environment = {});
     ~Launched();
     Launched(const Launched&) = delete;
     Launched& operator=(const Launched&) = delete;

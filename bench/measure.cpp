@@ -18,10 +18,15 @@
 //   in ms, and the program's trace records that stamp and when the first paint after the press was handed
 //   to the X server on the same clock: the difference is the latency (at most 1 ms long from the stamp's
 //   whole milliseconds).
+// - With a gamepad: the same time of day and game once more, with a gamepad attached (an SDL virtual pad
+//   that bench/gamepad_shim.cpp plugs into the program) and the game played on the pad's buttons instead
+//   of keys. A press's latency runs from the moment the pad's button went down to the end of the first
+//   paint after the unit's button acted on it.
 //
-// Usage: bench_measure --program-dir DIR --floor PATH [--seconds N] [--runs N]
+// Usage: bench_measure --program-dir DIR --floor PATH --gamepad-shim PATH [--seconds N] [--runs N]
 
 #include "launched.h"
+#include "pad_pipe.h"
 #include "trace_log.h"
 
 #include "shell/game_menu_picture.h"
@@ -35,7 +40,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <functional>
 #include <ranges>
 #include <set>
 
@@ -48,6 +55,7 @@ using bench::percentile;
 struct Options {
     QString program_dir;
     QString floor;
+    QString gamepad_shim;
     int seconds = 60;
     int runs = 3;
 
@@ -77,6 +85,34 @@ void press_game_a() {
     bench::xdotool({"keydown", "1"});
     QThread::msleep(100);
     bench::xdotool({"keyup", "1"});
+}
+
+// The unit's buttons as a run works them: by keys, or by the buttons of the bench's gamepad.
+struct Controls {
+    std::function<void()> time;
+    std::function<void()> game_a;
+    std::function<void(bool right)> arrow;
+    std::function<std::vector<double>(const bench::Trace&)> latencies;
+};
+
+Controls keys() {
+    return {
+        .time = [] { key("3"); },
+        .game_a = press_game_a,
+        .arrow = [](bool right) { key(right ? "Right" : "Left"); },
+        .latencies = [](const bench::Trace& trace) { return bench::key_to_paint(trace, unit_title); },
+    };
+}
+
+Controls pad_buttons(bench::PadPipe& pad) {
+    using bench::PadPipe;
+    return {
+        .time = [&pad] { pad.press(PadPipe::y); },
+        .game_a = [&pad] { pad.press(PadPipe::a, 100); },
+        .arrow = [&pad](bool right) { pad.press(right ? PadPipe::dpad_right : PadPipe::dpad_left); },
+        .latencies =
+            [&pad](const bench::Trace& trace) { return bench::pad_to_paint(pad.log(), trace, unit_title); },
+    };
 }
 
 // The skin's pictures as the main window holds them, and the window size they give.
@@ -137,29 +173,32 @@ struct Arrows {
     void operator()() { key(n++ % 2 ? "Right" : "Left"); }
 };
 
-Play play_simulator(const Options& o) {
+// The time of day, then a game, worked by `controls`; `pad`, when given, is the gamepad the program gets.
+Play play_simulator(const Options& o, const Controls& controls, bench::PadPipe* pad = nullptr) {
     Play play;
-    Launched unit(o.simulator(), {}, unit_settings(false, false), o.program_dir);
+    Launched unit(o.simulator(), {}, unit_settings(false, false), o.program_dir,
+                  pad ? pad->environment() : QStringList());
     if (!unit.wait_for_paint(unit_title) || !unit.focus(unit_title)) return play;
-    key("3"); // TIME: from the start-up display to the time of day
+    if (pad && !pad->connect()) return play;
+    controls.time(); // TIME: from the start-up display to the time of day
     sleep_s(1);
     play.clock_cpu = cpu_percent(unit, o.seconds, [] {});
-    press_game_a();
+    controls.game_a();
     sleep_s(3.5); // the start tune's delay
-    Arrows arrows;
+    int arrows = 0;
     play.game_cpu = cpu_percent(unit, o.seconds, [&] {
-        arrows();
+        controls.arrow(arrows++ % 2 == 1);
         const bench::Trace trace = unit.trace();
         const auto ticked = std::ranges::find(trace.ticks | std::views::reverse, std::string("Timer_Game"),
                                               &bench::Tick::timer);
         // The game is over (three misses): start the next one.
         if (ticked != trace.ticks.rend() && bench::monotonic_ns() - ticked->ns > 2'500'000'000)
-            press_game_a();
+            controls.game_a();
     });
     play.peak_mib = static_cast<double>(unit.peak_rss_kib()) / 1024;
     const bench::Trace trace = unit.trace();
     play.tick_errors = bench::interval_errors(trace, "Timer_Game");
-    play.latencies = bench::key_to_paint(trace, unit_title);
+    play.latencies = controls.latencies(trace);
     return play;
 }
 
@@ -201,16 +240,24 @@ void row(const char* what, const char* target, double simulator, double floor, b
                 floor > 0 ? simulator / floor : NAN, met ? "met" : "**missed**");
 }
 
+// A figure the floor has no counterpart of.
+void row_alone(const char* what, const char* target, double simulator, bool met) {
+    std::printf("| %s | %s | %.1f | | | %s |\n", what, target, simulator, met ? "met" : "**missed**");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     // The game menu's picture is drawn with a font, which needs a GUI application.
     QGuiApplication app(argc, argv);
+    // A program that ends while the bench works its gamepad closes the pipe; the bench carries on.
+    std::signal(SIGPIPE, SIG_IGN);
     Options o;
     const QStringList args = QGuiApplication::arguments();
     for (qsizetype i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == "--program-dir") o.program_dir = args[i + 1];
         if (args[i] == "--floor") o.floor = args[i + 1];
+        if (args[i] == "--gamepad-shim") o.gamepad_shim = args[i + 1];
         if (args[i] == "--seconds") o.seconds = args[i + 1].toInt();
         if (args[i] == "--runs") o.runs = args[i + 1].toInt();
     }
@@ -232,17 +279,23 @@ int main(int argc, char** argv) {
         full_floor.push_back(ff);
         full.push_back(lf);
     }
-    std::vector<Play> simulator_runs, floor_runs;
+    std::vector<Play> simulator_runs, floor_runs, pad_runs;
     for (int run = 1; run <= o.runs; ++run) {
-        std::fprintf(stderr, "play, run %d of %d (%d s each of the time of day and a game, twice)\n", run,
-                     o.runs, o.seconds);
-        simulator_runs.push_back(play_simulator(o));
+        std::fprintf(stderr, "play, run %d of %d (%d s each of the time of day and a game, three times)\n",
+                     run, o.runs, o.seconds);
+        simulator_runs.push_back(play_simulator(o, keys()));
         floor_runs.push_back(play_floor(o, size));
+        bench::PadPipe pad(o.gamepad_shim);
+        pad_runs.push_back(play_simulator(o, pad_buttons(pad), &pad));
     }
-    std::vector<double> ticks, ticks_floor, latency, latency_floor;
+    std::vector<double> ticks, ticks_floor, latency, latency_floor, pad_ticks, pad_latency;
     for (const Play& p : simulator_runs) {
         ticks.insert(ticks.end(), p.tick_errors.begin(), p.tick_errors.end());
         latency.insert(latency.end(), p.latencies.begin(), p.latencies.end());
+    }
+    for (const Play& p : pad_runs) {
+        pad_ticks.insert(pad_ticks.end(), p.tick_errors.begin(), p.tick_errors.end());
+        pad_latency.insert(pad_latency.end(), p.latencies.begin(), p.latencies.end());
     }
     for (const Play& p : floor_runs) {
         ticks_floor.insert(ticks_floor.end(), p.tick_errors.begin(), p.tick_errors.end());
@@ -250,18 +303,22 @@ int main(int argc, char** argv) {
     }
     ticks = absolute(ticks);
     ticks_floor = absolute(ticks_floor);
+    pad_ticks = absolute(pad_ticks);
 
     const double floor_lit = median(lit_floor), floor_full = median(full_floor);
     const double game = median(each(simulator_runs, [](const Play& p) { return p.game_cpu; }));
     const double game_floor = median(each(floor_runs, [](const Play& p) { return p.game_cpu; }));
     const double clock = median(each(simulator_runs, [](const Play& p) { return p.clock_cpu; }));
     const double clock_floor = median(each(floor_runs, [](const Play& p) { return p.clock_cpu; }));
+    const double pad_game = median(each(pad_runs, [](const Play& p) { return p.game_cpu; }));
+    const double pad_clock = median(each(pad_runs, [](const Play& p) { return p.clock_cpu; }));
     const double peak = median(each(simulator_runs, [](const Play& p) { return p.peak_mib; }));
     const double peak_floor = median(each(floor_runs, [](const Play& p) { return p.peak_mib; }));
 
-    std::printf("Medians of %d runs; %d s of the time of day and %d s of a game per run; %zu game ticks and "
-                "%zu key presses in all.\n\n",
-                o.runs, o.seconds, o.seconds, ticks.size(), latency.size());
+    std::printf(
+        "Medians of %d runs; %d s of the time of day and %d s of a game per run, under keys and again "
+        "with a gamepad; %zu and %zu game ticks, %zu key and %zu gamepad presses in all.\n\n",
+        o.runs, o.seconds, o.seconds, ticks.size(), pad_ticks.size(), latency.size(), pad_latency.size());
     std::printf("| measurement | target | simulator | floor | ratio | |\n|---|---|---|---|---|---|\n");
     row("start-up to the splash screen, ms", "<= 1.3 x floor", median(splash), floor_lit,
         median(splash) <= 1.3 * floor_lit);
@@ -283,5 +340,15 @@ int main(int argc, char** argv) {
         median(latency) <= 16);
     row("key press to repaint, 99th percentile, ms", "<= 16", percentile(latency, 99),
         percentile(latency_floor, 99), percentile(latency, 99) <= 16);
+    row("CPU, game under a gamepad, % of a core", "<= 0.5 % and <= 1.5 x floor", pad_game, game_floor,
+        pad_game <= 0.5 && pad_game <= 1.5 * game_floor, 2);
+    row("CPU, time of day, gamepad attached, % of a core", "<= 0.5 %", pad_clock, clock_floor,
+        pad_clock <= 0.5, 2);
+    row("game tick interval error under a gamepad, 99th percentile, ms", "<= 2", percentile(pad_ticks, 99),
+        percentile(ticks_floor, 99), percentile(pad_ticks, 99) <= 2, 2);
+    row_alone("gamepad press to repaint, median, ms", "<= 16", median(pad_latency),
+              median(pad_latency) <= 16);
+    row_alone("gamepad press to repaint, 99th percentile, ms", "<= 16", percentile(pad_latency, 99),
+              percentile(pad_latency, 99) <= 16);
     return 0;
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Measures the running simulator against a floor (a bare Qt window of the same size repainting at the same
 # rate) on a private Xvfb display, and prints one Markdown table: start-up, processor time, peak memory, the
-# game tick's timing and key-to-screen latency. bench/measure.cpp says how each figure is taken.
+# game tick's timing and key-to-screen latency, and the same with a gamepad attached. bench/measure.cpp says
+# how each figure is taken.
 #
-#   bash bench/measure.sh                 # 3 runs of 60 s each phase: about 15 minutes
+#   bash bench/measure.sh                 # 3 runs of 60 s each phase: about 20 minutes
 #   bash bench/measure.sh --seconds 10    # a quick look
 #   bash bench/measure.sh --runs 5
 #
@@ -14,4 +15,5 @@ bash scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target bench_measure >/dev/null
 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" build/bench/bench_measure \
-    --program-dir "$PWD/build/program" --floor "$PWD/build/bench/bench_floor" "$@"
+    --program-dir "$PWD/build/program" --floor "$PWD/build/bench/bench_floor" \
+    --gamepad-shim "$PWD/build/bench/libbench_gamepad_shim.so" "$@"

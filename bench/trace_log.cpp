@@ -32,6 +32,16 @@ Trace read_trace(std::istream& in) {
             std::getline(fields, p.window);
             read = static_cast<bool>(fields) || fields.eof();
             if (read) trace.paints.push_back(std::move(p));
+        } else if (kind == "button") {
+            ButtonAction b;
+            b.ns = ns;
+            read = static_cast<bool>(fields >> b.button >> b.what);
+            if (read) trace.buttons.push_back(std::move(b));
+        } else if (kind == "pad") {
+            PadChange c;
+            c.ns = ns;
+            read = static_cast<bool>(fields >> c.button >> c.down);
+            if (read) trace.pad_changes.push_back(c);
         }
         if (!read) ++trace.unread_lines;
     }
@@ -68,6 +78,25 @@ std::vector<double> key_to_paint(const Trace& trace, std::string_view title) {
         const auto since = static_cast<std::int32_t>(paint_ms - static_cast<std::uint32_t>(k.x_time_ms));
         const double fraction = static_cast<double>(answer->ns % 1'000'000) / 1e6;
         latencies.push_back(since + fraction);
+    }
+    return latencies;
+}
+
+std::vector<double> pad_to_paint(const Trace& pad, const Trace& trace, std::string_view title) {
+    std::vector<double> latencies;
+    const auto& changes = pad.pad_changes;
+    for (auto change = changes.begin(); change != changes.end(); ++change) {
+        if (!change->down) continue;
+        const std::int64_t before =
+            std::next(change) == changes.end() ? change->ns + 1'000'000'000 : std::next(change)->ns;
+        const auto acted = std::ranges::find_if(trace.buttons, [&](const ButtonAction& b) {
+            return b.ns >= change->ns && b.ns < before && b.what == "press";
+        });
+        if (acted == trace.buttons.end()) continue;
+        const auto answer = std::ranges::find_if(
+            trace.paints, [&](const Paint& p) { return p.ns >= acted->ns && p.window.starts_with(title); });
+        if (answer == trace.paints.end() || answer->ns - change->ns > 1'000'000'000) continue;
+        latencies.push_back(static_cast<double>(answer->ns - change->ns) / 1e6);
     }
     return latencies;
 }

@@ -29,10 +29,26 @@ struct Paint {
     std::string window;
 };
 
+// The unit's button `button` had a press that acted, a press it ignored as held ("repeat") or a release.
+struct ButtonAction {
+    std::int64_t ns = 0;
+    int button = 0;
+    std::string what;
+};
+
+// A button of the benchmark's gamepad went down or up (bench/gamepad_shim.cpp writes these).
+struct PadChange {
+    std::int64_t ns = 0;
+    int button = 0;
+    bool down = false;
+};
+
 struct Trace {
     std::vector<Tick> ticks;
     std::vector<KeyPress> keys;
     std::vector<Paint> paints;
+    std::vector<ButtonAction> buttons;
+    std::vector<PadChange> pad_changes;
     // Lines of no known kind or with missing fields (a line still being written when read is one).
     int unread_lines = 0;
 };
@@ -51,6 +67,11 @@ std::vector<double> interval_errors(const Trace& trace, std::string_view timer);
 // titled `title` that began after the program received it, in ms. A press with no paint within a second
 // counts as unanswered and is left out.
 std::vector<double> key_to_paint(const Trace& trace, std::string_view title);
+
+// For each gamepad button going down: from then to the end of the first paint of a window titled `title`
+// that began after the unit's button acted on it, in ms. A press that acted on nothing before the pad's
+// next change, or was not painted within a second, is left out.
+std::vector<double> pad_to_paint(const Trace& pad, const Trace& trace, std::string_view title);
 
 // The p-th percentile (0 to 100) by linear interpolation between the closest ranks; 0 for no values.
 double percentile(std::vector<double> values, double p);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -67,6 +68,9 @@ void Gamepads::start(const std::filesystem::path& devices) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Buttons by their place on the pad, not by their label: the south button is GAME A on every pad.
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    // Every pad through the kernel's input devices, whose files report changes only. SDL's own drivers
+    // for some pads read the raw reports instead, which those pads send hundreds of times a second.
+    SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
     sdl_running_ = true;
     watch_ = std::make_unique<DeviceWatch>(devices, [this] { look_for_a_while(); });
@@ -78,8 +82,17 @@ void Gamepads::look_for_a_while() {
     read();
 }
 
+void Gamepads::wake() {
+    for (auto& [id, pad] : pads_)
+        pad.file->watch(false);
+    timer_.start(0);
+}
+
 void Gamepads::read() {
     if (!sdl_running_) return;
+    bool news = false;
+    for (auto& [id, pad] : pads_)
+        news = pad.file->drain() || news;
     SDL_GameControllerUpdate();
     std::array<SDL_Event, 32> events{};
     int count = 0;
@@ -107,13 +120,17 @@ void Gamepads::read() {
             }
         }
     }
-    schedule();
+    schedule(news);
 }
 
 void Gamepads::open(int device_index) {
     const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device_index);
     if (id < 0 || pads_.contains(id)) return;
-    if (SDL_GameController* controller = SDL_GameControllerOpen(device_index)) pads_[id] = {controller, 0};
+    SDL_GameController* controller = SDL_GameControllerOpen(device_index);
+    if (!controller) return;
+    Pad& pad = pads_[id];
+    pad.controller = controller;
+    pad.file = std::make_unique<PadFile>(SDL_GameControllerPath(controller), [this] { wake(); });
 }
 
 void Gamepads::close(std::int32_t pad) {
@@ -149,9 +166,14 @@ void Gamepads::handle_stick(std::int32_t pad, int value) {
     if (direction != 0 && may_press_()) holds_.down(stick_button(direction), holder);
 }
 
-void Gamepads::schedule() {
+void Gamepads::schedule(bool news) {
+    const bool unwatched =
+        std::ranges::any_of(pads_, [](const auto& entry) { return !entry.second.file->is_open(); });
     const bool looking = since_device_change_.isValid() && !since_device_change_.hasExpired(look_span_ms);
-    const int interval = !pads_.empty() ? read_interval_ms : looking ? look_interval_ms : 0;
+    const int interval = unwatched || news ? read_interval_ms : looking ? look_interval_ms : 0;
+    // While the pads are read at their pace anyway, their news need not wake the program.
+    for (auto& [id, pad] : pads_)
+        pad.file->watch(interval != read_interval_ms);
     if (interval == 0)
         timer_.stop();
     else if (!timer_.isActive() || timer_.interval() != interval)

@@ -15,11 +15,14 @@
 // SDL tells nothing by itself: it learns of pads and their inputs only when asked. While no pad is open
 // nothing asks: a DeviceWatch on the folder of device files wakes the program when a device appears, and
 // it then looks for a while, at a slow pace, since the system takes a moment to hand a new device to the
-// user. While a pad is open it is read often enough that a press reaches the screen within a frame.
+// user. An open pad's own device file (PadFile) wakes the program when the pad reports a change; it is
+// then read often enough that a press reaches the screen within a frame, until the pad has been quiet
+// for one read. A pad without a device file the program can open is read at that pace all the time.
 
 #include "input/button_actions.h"
 #include "input/device_watch.h"
 #include "input/gamepad_holds.h"
+#include "input/pad_file.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -37,7 +40,7 @@ namespace input {
 class Gamepads {
   public:
     static constexpr const char* device_folder = "/dev/input";
-    // Between two reads while a pad is open, and while looking for a new one.
+    // Between two reads while a pad reports, and while looking for a new one.
     static constexpr int read_interval_ms = 8;
     static constexpr int look_interval_ms = 100;
     // How long the program looks for a pad after a device last appeared or changed.
@@ -54,7 +57,7 @@ class Gamepads {
     void start(const std::filesystem::path& devices = device_folder);
     bool started() const { return started_; }
     // Reads what the pads did since the last read, and pads plugged in or out; the timer calls it while a
-    // pad is open or the program looks for one.
+    // pad reports or the program looks for one.
     void read();
     // The main window lost the keyboard: the held gamepad buttons are let go of without a release.
     void forget() { holds_.forget(); }
@@ -66,16 +69,21 @@ class Gamepads {
   private:
     struct Pad {
         _SDL_GameController* controller = nullptr;
+        std::unique_ptr<PadFile> file;
         // -1 left, 0 inside the dead zone, 1 right.
         int stick = 0;
     };
 
     void look_for_a_while();
+    // A pad's device file has news: it is read from the timer, outside the file's own notice, since the
+    // read may close the pad and its file.
+    void wake();
     void open(int device_index);
     void close(std::int32_t pad);
     void handle_button(std::int32_t pad, int button, bool down);
     void handle_stick(std::int32_t pad, int value);
-    void schedule();
+    // `news`: a pad's device file reported since the last read.
+    void schedule(bool news);
 
     GamepadHolds holds_;
     std::function<bool()> may_press_;

@@ -17,7 +17,9 @@ TEST(TraceLog, ReadsEveryKindOfLineAndCountsTheOthers) {
                                      "3000 paint Korvel: Zendrathon (Pentavox) Simulator\n"
                                      "4000 paint \n"
                                      "5000 tick Timer_Game 310\n"
-                                     "6000 wake\n");
+                                     "6000 wake\n"
+                                     "7000 button 3 press 1 2\n"
+                                     "8000 pad 13 1\n");
     ASSERT_EQ(trace.ticks.size(), 1u);
     EXPECT_EQ(trace.ticks[0].ns, 1000);
     EXPECT_EQ(trace.ticks[0].timer, "Timer_Game");
@@ -30,6 +32,13 @@ TEST(TraceLog, ReadsEveryKindOfLineAndCountsTheOthers) {
     EXPECT_EQ(trace.paints[0].window, "Korvel: Zendrathon (Pentavox) Simulator");
     EXPECT_EQ(trace.paints[1].window, "") << "an untitled window";
     EXPECT_EQ(trace.unread_lines, 2) << "the half-written tick and the unknown kind";
+    ASSERT_EQ(trace.buttons.size(), 1u);
+    EXPECT_EQ(trace.buttons[0].button, 3);
+    EXPECT_EQ(trace.buttons[0].what, "press");
+    ASSERT_EQ(trace.pad_changes.size(), 1u);
+    EXPECT_EQ(trace.pad_changes[0].ns, 8000);
+    EXPECT_EQ(trace.pad_changes[0].button, 13);
+    EXPECT_TRUE(trace.pad_changes[0].down);
     EXPECT_EQ(bench::first_paint(trace, "Korvel"), 3000);
     EXPECT_EQ(bench::first_paint(trace, "Floor"), std::nullopt);
 }
@@ -63,6 +72,21 @@ TEST(TraceLog, AKeyPressIsAnsweredByTheFirstPaintOfItsWindowAfterItArrived) {
     const std::vector<double> latencies = bench::key_to_paint(trace, "Korvel");
     ASSERT_EQ(latencies.size(), 1u);
     EXPECT_NEAR(latencies[0], 6.25, 1e-6);
+}
+
+TEST(TraceLog, APadPressIsAnsweredByTheFirstPaintOfItsWindowAfterTheUnitActed) {
+    const auto at = [](double ms) { return std::to_string(static_cast<std::int64_t>((1e6 + ms) * 1e6)); };
+    const bench::Trace pad = parse(at(0) + " pad 13 1\n" + at(50) + " pad 13 0\n" +    //
+                                   at(100) + " pad 14 1\n" + at(150) + " pad 14 0\n" + // held: no action
+                                   at(200) + " pad 13 1\n");                           // never painted
+    const bench::Trace trace =
+        parse(at(1) + " paint Korvel\n" + // a tick's, begun before the press acted
+              at(3) + " button 3 press 1 1\n" + at(4) + " paint About this game\n" + at(7.5) +
+              " paint Korvel\n" + at(103) + " button 4 repeat 1 1\n" + at(105) + " paint Korvel\n" + at(203) +
+              " button 3 press 1 1\n" + at(1500) + " paint Korvel\n");
+    const std::vector<double> latencies = bench::pad_to_paint(pad, trace, "Korvel");
+    ASSERT_EQ(latencies.size(), 1u);
+    EXPECT_NEAR(latencies[0], 7.5, 1e-6);
 }
 
 TEST(TraceLog, PercentilesInterpolateBetweenRanks) {

@@ -1,6 +1,6 @@
 // Gamepads on the real main window: SDL's virtual pads, attached as game controllers, stand in for pads
-// plugged into the machine, and a file made in the window's device folder stands in for the device file
-// a plugged pad gets.
+// plugged into the machine, a file made in the window's device folder stands in for the device file a
+// plugged pad gets, and a pipe the test writes to for the device file a pad reports its changes through.
 
 #include "dialog_test_support.h"
 #include "program_folder.h"
@@ -13,12 +13,57 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
 namespace {
+
+// The device files of the virtual pads that have one; SDL gives virtual pads none.
+std::map<SDL_JoystickID, std::string> pad_device_files;
+
+} // namespace
+
+// The program asks SDL for a pad's device file by this name; this definition, in the test program, comes
+// before SDL's own.
+extern "C" const char* SDL_GameControllerPath(SDL_GameController* controller) {
+    const auto found =
+        pad_device_files.find(SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller)));
+    return found == pad_device_files.end() ? nullptr : found->second.c_str();
+}
+
+namespace {
+
+// A pipe in the place of a pad's device file: the test writes to it where the kernel would report the
+// pad's changes, and closes it where the kernel would end the file of an unplugged pad.
+class DeviceFile {
+  public:
+    explicit DeviceFile(const QString& path) : path_(path.toStdString()) {
+        ::mkfifo(path_.c_str(), 0600);
+        // Opened for reading too, so that opening it waits for nobody.
+        fd_ = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
+    }
+    ~DeviceFile() { end(); }
+    DeviceFile(const DeviceFile&) = delete;
+    DeviceFile& operator=(const DeviceFile&) = delete;
+
+    const std::string& path() const { return path_; }
+    void report() { EXPECT_EQ(::write(fd_, "x", 1), 1); }
+    void end() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+  private:
+    std::string path_;
+    int fd_ = -1;
+};
 
 // A pad whose buttons are numbered as SDL's game-controller buttons and whose axes as its axes.
 class VirtualPad {
@@ -41,6 +86,7 @@ class VirtualPad {
     VirtualPad& operator=(const VirtualPad&) = delete;
 
     bool ok() const { return joystick_ != nullptr; }
+    SDL_JoystickID id() const { return id_; }
     void button(int button, bool down) { SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0); }
     void stick(int value) {
         SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(value));
@@ -77,6 +123,7 @@ class GamepadTest : public testing::Test {
         activate(form);
         to_time_of_day();
     }
+    ~GamepadTest() override { pad_device_files.clear(); }
 
     static void activate(QWidget& window) {
         window.activateWindow();
@@ -261,6 +308,34 @@ TEST_F(GamepadTest, APadPluggedInWhileTheProgramRunsIsFoundAndRead) {
     // The look after the device file appeared ends; then nothing reads.
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return !form.gamepads().reading(); }, input::Gamepads::look_span_ms + 2000));
+}
+
+TEST_F(GamepadTest, APadIsReadWhenItsDeviceFileReportsAndNotWhileItIsQuiet) {
+    // Outside the device folder, whose new files would make the program look for pads a while.
+    QTemporaryDir elsewhere;
+    DeviceFile file(elsewhere.filePath("event0"));
+    pads.push_back(std::make_unique<VirtualPad>());
+    VirtualPad& pad = *pads.back();
+    pad_device_files[pad.id()] = file.path();
+    read();
+    ASSERT_EQ(form.gamepads().attached(), 1);
+    EXPECT_FALSE(form.gamepads().reading()) << "a quiet pad is not read";
+
+    pad.button(SDL_CONTROLLER_BUTTON_A, true);
+    QTest::qWait(100);
+    EXPECT_EQ(mode(), core::mode_time_1) << "the pad reported nothing, so nothing read it";
+    file.report();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mode() == core::mode_game_a_ready; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.gamepads().reading(); })) << "quiet again";
+    pad.button(SDL_CONTROLLER_BUTTON_A, false);
+    file.report();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mode() == core::mode_game_a; }));
+
+    // Unplugged: its device file ends.
+    pad.unplug();
+    file.end();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.gamepads().attached() == 0; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form.gamepads().reading(); }));
 }
 
 TEST_F(GamepadTest, TwoPadsActAsOne) {
