@@ -28,7 +28,7 @@ inline constexpr PageInfo pages[page_count] = {
     {"Playing", "Misses and the end of a game"},
     {"Playing", "High scores and silent play"},
     {"The simulator", "Starting the simulator"},
-    {"The simulator", "Keyboard and mouse"},
+    {"The simulator", "Keys, mouse and gamepad"},
     {"The simulator", "Key settings"},
     {"The simulator", "The menu"},
     {"The simulator", "Full-screen mode and the game menu"},

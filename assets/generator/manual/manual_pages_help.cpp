@@ -30,8 +30,9 @@ void page_troubleshooting(QPainter& p) {
          {QStringLiteral("^... is not a valid integer^"),
           QStringLiteral("A colour in the skin file is mistyped; write it as `$00BBGGRR`.")},
          {QStringLiteral("Play stays grey"), QStringLiteral("Choose both a skin and a sound output.")},
-         {QStringLiteral("Keys do nothing"),
-          QStringLiteral("Click the unit first; use the digit row, not the keypad.")}},
+         {QStringLiteral("Keys or a gamepad do nothing"),
+          QStringLiteral("Click the unit first; use the digit row, not the keypad; map an unknown pad in "
+                         "`SDL_GAMECONTROLLERCONFIG`.")}},
         TableStyle{11, 5, 1, true, true, colour::navy});
     f.note(
         QStringLiteral("Your settings"),

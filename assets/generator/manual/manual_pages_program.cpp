@@ -5,6 +5,7 @@
 #include "splash/splash_art.h"
 
 #include <QLinearGradient>
+#include <QPainterPath>
 
 #include <algorithm>
 
@@ -70,42 +71,95 @@ void page_simulator(QPainter& p) {
     f.para(QStringLiteral("Clear the check box to start straight with your last choices next time."));
 }
 
+// Where on a gamepad a button is: the four face buttons in their diamond, or the D-pad's cross, with the
+// ones that work the button filled.
+enum class PadPart { south, east, north_or_west, dpad_left, dpad_right };
+
+void draw_pad_part(QPainter& p, const QRectF& box, PadPart part) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF c = box.center();
+    const QPen outline(colour::navy, 1.2);
+    const QColor off(236, 240, 246);
+    if (part == PadPart::dpad_left || part == PadPart::dpad_right) {
+        const double arm = box.width() / 2, w = box.width() / 3;
+        QPainterPath cross;
+        cross.setFillRule(Qt::WindingFill);
+        cross.addRect(QRectF(c.x() - arm, c.y() - w / 2, 2 * arm, w));
+        cross.addRect(QRectF(c.x() - w / 2, c.y() - arm, w, 2 * arm));
+        p.setPen(outline);
+        p.setBrush(off);
+        p.drawPath(cross.simplified());
+        const double x = part == PadPart::dpad_left ? c.x() - arm : c.x() + w / 2;
+        p.fillRect(QRectF(x, c.y() - w / 2, arm - w / 2, w).adjusted(0.8, 0.8, -0.8, -0.8), colour::gold);
+    } else {
+        const double d = box.width() / 2 - 5, r = 4;
+        const struct {
+            QPointF at;
+            bool lit;
+        } buttons[] = {
+            {{c.x(), c.y() + d}, part == PadPart::south},
+            {{c.x() + d, c.y()}, part == PadPart::east},
+            {{c.x(), c.y() - d}, part == PadPart::north_or_west},
+            {{c.x() - d, c.y()}, part == PadPart::north_or_west},
+        };
+        p.setPen(outline);
+        for (const auto& b : buttons) {
+            p.setBrush(b.lit ? colour::gold : off);
+            p.drawEllipse(b.at, r, r);
+        }
+    }
+    p.restore();
+}
+
 void page_keyboard(QPainter& p) {
     frame(p, 12);
     Flow f(p, 12, margin_left, 70, 300);
-    f.para(QStringLiteral("Work the unit with the keys below or with the mouse: press the left button on a "
-                          "pictured button and release it. Keys work while the unit's window is active."));
+    f.para(
+        QStringLiteral("Work the unit with the keys, a gamepad or the mouse (the left button on a pictured "
+                       "button). Keys and gamepad work while the unit's window is active."));
     struct Row {
         const char* button;
         const char* key;
-        const char* note;
+        PadPart part;
+        const char* pad;
     };
     const Row rows[] = {
-        {"GAME A", "1", "digit key 1"},   {"GAME B", "2", "digit key 2"},     {"TIME", "3", "digit key 3"},
-        {"LEFT", "\u2190", "left arrow"}, {"RIGHT", "\u2192", "right arrow"},
+        {"GAME A", "1", PadPart::south, "A"},
+        {"GAME B", "2", PadPart::east, "B"},
+        {"TIME", "3", PadPart::north_or_west, "Y, X or Back"},
+        {"LEFT", "\u2190", PadPart::dpad_left, "D-pad or stick"},
+        {"RIGHT", "\u2192", PadPart::dpad_right, "D-pad or stick"},
     };
-    double y = f.y() + 4;
+    double y = f.y();
+    p.setPen(colour::grey);
+    p.setFont(sans(10, true));
+    p.drawText(QRectF(margin_left + 100, y, 50, 14), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("KEY"));
+    p.drawText(QRectF(margin_left + 158, y, 100, 14), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("GAMEPAD"));
+    y += 16;
     for (const Row& r : rows) {
-        p.fillRect(QRectF(margin_left, y, 300, 32), QColor(246, 248, 252));
+        p.fillRect(QRectF(margin_left, y, 300, 30), QColor(246, 248, 252));
         p.setPen(colour::navy);
         p.setFont(sans(13, true));
-        p.drawText(QRectF(margin_left + 10, y, 90, 32), Qt::AlignLeft | Qt::AlignVCenter,
+        p.drawText(QRectF(margin_left + 10, y, 90, 30), Qt::AlignLeft | Qt::AlignVCenter,
                    QString::fromLatin1(r.button));
-        draw_keycap(p, QRectF(margin_left + 110, y + 3, 34, 26), QString::fromUtf8(r.key));
+        draw_keycap(p, QRectF(margin_left + 100, y + 2, 34, 26), QString::fromUtf8(r.key));
+        draw_pad_part(p, QRectF(margin_left + 157, y + 3, 24, 24), r.part);
         p.setPen(colour::ink);
         p.setFont(sans(12));
-        p.drawText(QRectF(margin_left + 160, y, 140, 32), Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromLatin1(r.note));
-        y += 35;
+        p.drawText(QRectF(margin_left + 190, y, 110, 30), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString::fromLatin1(r.pad));
+        y += 33;
     }
     f.set_y(y + 6);
     f.para(QStringLiteral("The digits are those of the main keyboard, not the keypad. Shift, Ctrl and Alt "
                           "make no difference. Change the keys with **Key settings** (next page)."));
 
     Flow g(p, 12, 350, 70, 264);
-    g.heading(QStringLiteral("Hints"));
-    g.para(QStringLiteral("Rest the pointer on a button to see its key, for example ^click or press '1' to "
-                          "start game A^. SET shows ^button disabled^."));
+    g.heading(QStringLiteral("Gamepad"));
+    g.para(QStringLiteral("Plug one in at any time; two act as one. Buttons count by their place, as on an "
+                          "Xbox pad (A is the lowest), the stick past half-way."));
     g.heading(QStringLiteral("Shortcut keys"));
     g.table({64, 200}, {{QStringLiteral("Key"), QStringLiteral("Command")},
                         {QStringLiteral("F1"), QStringLiteral("About box")},
@@ -114,7 +168,8 @@ void page_keyboard(QPainter& p) {
                         {QStringLiteral("F4"), QStringLiteral("View this manual")},
                         {QStringLiteral("F12"), QStringLiteral("Full screen on or off")},
                         {QStringLiteral("Esc"), QStringLiteral("Exit the simulator")}});
-    g.para(QStringLiteral("The right mouse button anywhere on the unit opens the menu."));
+    g.para(QStringLiteral("Rest the pointer on a button to see its key; the right mouse button opens the "
+                          "menu."));
 }
 
 void page_key_settings(QPainter& p) {

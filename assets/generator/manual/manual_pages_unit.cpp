@@ -97,7 +97,7 @@ void page_contents(QPainter& p) {
         {10, false, "High scores and silent play"},
         {11, true, "The simulator"},
         {11, false, "Starting the simulator"},
-        {12, false, "Keyboard and mouse"},
+        {12, false, "Keys, mouse and gamepad"},
         {13, false, "Key settings"},
         {14, false, "The menu"},
         {15, false, "Full screen and the game menu"},

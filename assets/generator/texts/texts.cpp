@@ -59,16 +59,25 @@ After Play every segment of the screen lights for 30 seconds (the
 start-up test); then the time of day shows.
 
 
-KEYS AND MOUSE
+KEYS, MOUSE AND GAMEPAD
 
-  GAME A    1             (digit keys of the main keyboard,
-  GAME B    2              not the numeric keypad)
-  TIME      3
-  LEFT      left arrow
-  RIGHT     right arrow
+            Key           Gamepad
+  GAME A    1             A (the lowest of the four buttons)
+  GAME B    2             B (the right one)
+  TIME      3             Y or X (the top or the left one), or Back
+  LEFT      left arrow    D-pad left, or the left stick
+  RIGHT     right arrow   D-pad right, or the left stick
 
-Change them with "Key settings" in the menu: 44 keys to choose from,
-and no key may serve two buttons.
+The digit keys are those of the main keyboard, not the numeric keypad.
+Change the keys with "Key settings" in the menu: 44 keys to choose
+from, and no key may serve two buttons.
+
+Any gamepad that SDL knows works, plugged in before or while the
+simulator runs; two at once act as one. Its buttons count by their
+place, as on an Xbox pad, whatever their labels say, and the stick
+counts once pushed past half-way. A pad that SDL does not know can be
+given a mapping in the SDL_GAMECONTROLLERCONFIG environment variable.
+Keys and gamepad work while the unit's window is active.
 
 You can also click the pictured buttons with the left mouse button.
 A right click opens the menu. Its shortcut keys work at any time:
@@ -173,6 +182,8 @@ Version 5.00 * Multi-skin System, Final *
   - Runs on Linux desktops: the sound outputs use the desktop's sound
     server or ALSA, settings are kept in ~/.config/Velmora/.
   - The manual is now 24 pages, with a chapter on making skins.
+  - Gamepads: plug one in at any time and play with its buttons, its
+    D-pad or its stick.
   - Final release of the simulator: thank you to everyone who sent
     scores, skins and bug reports.
 
