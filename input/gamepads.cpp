@@ -1,6 +1,6 @@
 #include "input/gamepads.h"
 
-#include <SDL.h>
+#include "input/sdl_library.h"
 
 #include <algorithm>
 #include <array>
@@ -57,22 +57,24 @@ Gamepads::Gamepads(ButtonActions& actions, std::function<bool()> may_press)
 
 Gamepads::~Gamepads() {
     for (const auto& [id, pad] : pads_)
-        SDL_GameControllerClose(pad.controller);
-    if (sdl_running_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        sdl_->GameControllerClose(pad.controller);
+    if (sdl_) sdl_->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void Gamepads::start(const std::filesystem::path& devices) {
     if (started_) return;
     started_ = true;
+    const Sdl* sdl = input::sdl();
+    if (!sdl) return;
     // The program ends in its own ways; SDL leaves its signals alone.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Buttons by their place on the pad, not by their label: the south button is GAME A on every pad.
-    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    sdl->SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
     // Every pad through the kernel's input devices, whose files report changes only. SDL's own drivers
     // for some pads read the raw reports instead, which those pads send hundreds of times a second.
-    SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
-    sdl_running_ = true;
+    sdl->SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
+    if (sdl->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
+    sdl_ = sdl;
     watch_ = std::make_unique<DeviceWatch>(devices, [this] { look_for_a_while(); });
     read();
 }
@@ -89,15 +91,15 @@ void Gamepads::wake() {
 }
 
 void Gamepads::read() {
-    if (!sdl_running_) return;
+    if (!sdl_) return;
     bool news = false;
     for (auto& [id, pad] : pads_)
         news = pad.file->drain() || news;
-    SDL_GameControllerUpdate();
+    sdl_->GameControllerUpdate();
     std::array<SDL_Event, 32> events{};
     int count = 0;
-    while ((count = SDL_PeepEvents(events.data(), static_cast<int>(events.size()), SDL_GETEVENT,
-                                   SDL_JOYAXISMOTION, SDL_CONTROLLERSENSORUPDATE)) > 0) {
+    while ((count = sdl_->PeepEvents(events.data(), static_cast<int>(events.size()), SDL_GETEVENT,
+                                     SDL_JOYAXISMOTION, SDL_CONTROLLERSENSORUPDATE)) > 0) {
         for (const SDL_Event& event : std::span(events.data(), static_cast<std::size_t>(count))) {
             switch (event.type) {
             case SDL_CONTROLLERDEVICEADDED:
@@ -124,27 +126,27 @@ void Gamepads::read() {
 }
 
 void Gamepads::open(int device_index) {
-    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(device_index);
+    const SDL_JoystickID id = sdl_->JoystickGetDeviceInstanceID(device_index);
     if (id < 0 || pads_.contains(id)) return;
-    SDL_GameController* controller = SDL_GameControllerOpen(device_index);
+    SDL_GameController* controller = sdl_->GameControllerOpen(device_index);
     if (!controller) return;
     Pad& pad = pads_[id];
     pad.controller = controller;
-    pad.file = std::make_unique<PadFile>(SDL_GameControllerPath(controller), [this] { wake(); });
+    pad.file = std::make_unique<PadFile>(sdl_->GameControllerPath(controller), [this] { wake(); });
 }
 
 void Gamepads::close(std::int32_t pad) {
     const auto found = pads_.find(pad);
     if (found == pads_.end()) return;
     holds_.drop_pad(pad);
-    SDL_GameControllerClose(found->second.controller);
+    sdl_->GameControllerClose(found->second.controller);
     pads_.erase(found);
 }
 
 void Gamepads::handle_button(std::int32_t pad, int button, bool down) {
     const auto found = pads_.find(pad);
     // A pad being unplugged lets go of everything first, in SDL: releases that never came from the pad.
-    if (found == pads_.end() || !SDL_GameControllerGetAttached(found->second.controller)) return;
+    if (found == pads_.end() || !sdl_->GameControllerGetAttached(found->second.controller)) return;
     const auto unit_button = button_for(button);
     if (!unit_button) return;
     const GamepadHolds::Holder holder{pad, button};
@@ -156,7 +158,7 @@ void Gamepads::handle_button(std::int32_t pad, int button, bool down) {
 
 void Gamepads::handle_stick(std::int32_t pad, int value) {
     const auto found = pads_.find(pad);
-    if (found == pads_.end() || !SDL_GameControllerGetAttached(found->second.controller)) return;
+    if (found == pads_.end() || !sdl_->GameControllerGetAttached(found->second.controller)) return;
     int& stick = found->second.stick;
     const int direction = stick_direction(stick, value);
     if (direction == stick) return;

@@ -37,6 +37,8 @@ struct _SDL_GameController;
 
 namespace input {
 
+struct Sdl;
+
 class Gamepads {
   public:
     static constexpr const char* device_folder = "/dev/input";
@@ -88,7 +90,8 @@ class Gamepads {
     GamepadHolds holds_;
     std::function<bool()> may_press_;
     bool started_ = false;
-    bool sdl_running_ = false;
+    // SDL's functions once its game controllers have started.
+    const Sdl* sdl_ = nullptr;
     std::map<std::int32_t, Pad> pads_;
     std::unique_ptr<DeviceWatch> watch_;
     QTimer timer_;
