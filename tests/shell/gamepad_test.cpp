@@ -149,11 +149,11 @@ class GamepadTest : public testing::Test {
     // The pad's device file appears, and the window finds the pad.
     void plug_in_through_the_device_folder() {
         const int before = form.gamepads().attached();
-        std::ofstream(devices.filePath(QString("event%1").arg(++device_files)).toStdString());
+        std::ofstream(devices.filePath(QString("event%1").arg(++device_file_count)).toStdString());
         EXPECT_TRUE(QTest::qWaitFor([&] { return form.gamepads().attached() == before + 1; }));
     }
 
-    // A pad plugged in before: its press arrives at the next read.
+    // A pad plugged in; the window's next read opens it.
     VirtualPad& plug_in() {
         pads.push_back(std::make_unique<VirtualPad>());
         EXPECT_TRUE(pads.back()->ok()) << SDL_GetError();
@@ -168,7 +168,7 @@ class GamepadTest : public testing::Test {
     shell::SettingsStore store;
     dialog_test::RecordingLinks links;
     QTemporaryDir devices;
-    int device_files = 0;
+    int device_file_count = 0;
     shell::TForm1 form;
     std::vector<std::unique_ptr<VirtualPad>> pads;
 };
