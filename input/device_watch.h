@@ -20,8 +20,6 @@ class DeviceWatch {
     DeviceWatch(const DeviceWatch&) = delete;
     DeviceWatch& operator=(const DeviceWatch&) = delete;
 
-    bool watching() const { return notifier_ != nullptr; }
-
   private:
     int fd_ = -1;
     std::unique_ptr<QSocketNotifier> notifier_;

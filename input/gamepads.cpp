@@ -1,5 +1,6 @@
 #include "input/gamepads.h"
 
+#include "input/pad_probe.h"
 #include "input/sdl_library.h"
 
 #include <algorithm>
@@ -64,6 +65,24 @@ Gamepads::~Gamepads() {
 void Gamepads::start(const std::filesystem::path& devices) {
     if (started_) return;
     started_ = true;
+    devices_ = devices;
+    watch_ = std::make_unique<DeviceWatch>(devices, [this] { device_changed(); });
+    if (sdl_loaded() || pad_device_present(devices)) start_sdl();
+}
+
+void Gamepads::device_changed() {
+    if (!sdl_) {
+        if (!pad_device_present(devices_)) return;
+        start_sdl();
+    }
+    // SDL may learn of the device a moment after its file changed.
+    since_device_change_.start();
+    read();
+}
+
+void Gamepads::start_sdl() {
+    if (sdl_tried_) return;
+    sdl_tried_ = true;
     const Sdl* sdl = input::sdl();
     if (!sdl) return;
     // The program ends in its own ways; SDL leaves its signals alone.
@@ -75,12 +94,6 @@ void Gamepads::start(const std::filesystem::path& devices) {
     sdl->SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
     if (sdl->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
     sdl_ = sdl;
-    watch_ = std::make_unique<DeviceWatch>(devices, [this] { look_for_a_while(); });
-    read();
-}
-
-void Gamepads::look_for_a_while() {
-    since_device_change_.start();
     read();
 }
 

@@ -12,12 +12,16 @@
 // Like keys, a pad presses the unit's buttons only while the main window may take them (it is the active
 // window); GamepadHolds makes every pad and every input one hand on each button.
 //
+// SDL is loaded for the gamepads only when it is in the process already (for sound) or one of the devices
+// is a pad: a DeviceWatch on the folder of device files wakes the program when a device appears, and a
+// look at the devices (pad_device_present) tells whether it is a pad.
+//
 // SDL tells nothing by itself: it learns of pads and their inputs only when asked. While no pad is open
-// nothing asks: a DeviceWatch on the folder of device files wakes the program when a device appears, and
-// it then looks for a while, at a slow pace, since the system takes a moment to hand a new device to the
-// user. An open pad's own device file (PadFile) wakes the program when the pad reports a change; it is
-// then read often enough that a press reaches the screen within a frame, until the pad has been quiet
-// for one read. A pad without a device file the program can open is read at that pace all the time.
+// nothing asks, until a device appears; the program then looks for a while, at a slow pace, since the
+// system takes a moment to hand a new device to the user. An open pad's own device file (PadFile) wakes
+// the program when the pad reports a change; it is then read often enough that a press reaches the screen
+// within a frame, until the pad has been quiet for one read. A pad without a device file the program can
+// open is read at that pace all the time.
 
 #include "input/button_actions.h"
 #include "input/device_watch.h"
@@ -54,8 +58,8 @@ class Gamepads {
     Gamepads(const Gamepads&) = delete;
     Gamepads& operator=(const Gamepads&) = delete;
 
-    // Starts SDL's game controllers, opens the pads already plugged in and watches `devices` for more. The
-    // first call does it; later calls do nothing.
+    // Watches `devices` for pads, and starts SDL's game controllers, which open the pads already plugged
+    // in, once SDL is worth it. The first call does it; later calls do nothing.
     void start(const std::filesystem::path& devices = device_folder);
     bool started() const { return started_; }
     // Reads what the pads did since the last read, and pads plugged in or out; the timer calls it while a
@@ -76,7 +80,8 @@ class Gamepads {
         int stick = 0;
     };
 
-    void look_for_a_while();
+    void device_changed();
+    void start_sdl();
     // A pad's device file has news: it is read from the timer, outside the file's own notice, since the
     // read may close the pad and its file.
     void wake();
@@ -90,6 +95,8 @@ class Gamepads {
     GamepadHolds holds_;
     std::function<bool()> may_press_;
     bool started_ = false;
+    bool sdl_tried_ = false;
+    std::filesystem::path devices_;
     // SDL's functions once its game controllers have started.
     const Sdl* sdl_ = nullptr;
     std::map<std::int32_t, Pad> pads_;

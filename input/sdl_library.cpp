@@ -42,6 +42,12 @@ const Sdl* open_sdl() {
 
 } // namespace
 
+bool sdl_loaded() {
+    void* library = dlopen(library_name, RTLD_NOW | RTLD_NOLOAD);
+    if (library != nullptr) dlclose(library);
+    return library != nullptr;
+}
+
 const Sdl* sdl() {
     static const Sdl* const opened = open_sdl();
     return opened;

@@ -22,6 +22,10 @@ struct Sdl {
     decltype(&::SDL_GameControllerPath) GameControllerPath;
 };
 
+// Whether SDL is in the process already (the sound output opened it): its functions then cost nothing to
+// open.
+bool sdl_loaded();
+
 // SDL's functions, opening it on the first call; null when it cannot be opened or is older than 2.24 (the
 // reason went to standard error once), and the program then has no gamepads.
 const Sdl* sdl();
