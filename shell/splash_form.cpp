@@ -149,7 +149,7 @@ bool StoredChoices::start_at_once(const skin::SkinList& skins) const {
 }
 
 std::string_view StoredChoices::sound_entry() const {
-    const auto outputs = sound::output_names;
+    const auto& outputs = sound::output_names;
     return sound >= 0 && sound < static_cast<int>(outputs.size()) ? outputs[static_cast<std::size_t>(sound)]
                                                                   : std::string_view();
 }
