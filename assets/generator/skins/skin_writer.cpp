@@ -1,5 +1,6 @@
 #include "skins/skin_writer.h"
 
+#include "png_file.h"
 #include "skins/skin_art.h"
 
 #include "lcd/stacking.h"
@@ -26,7 +27,7 @@ void save(const QImage& picture, const QString& path) {
     const QString ext = path.section('.', -1).toLower();
     bool ok = false;
     if (ext == "png")
-        ok = picture.convertToFormat(QImage::Format_ARGB32).save(path, "PNG");
+        ok = write_png(picture.convertToFormat(QImage::Format_ARGB32), path);
     else if (ext == "bmp")
         ok = picture.convertToFormat(QImage::Format_RGB888).save(path, "BMP");
     else if (ext == "jpg" || ext == "jpeg")

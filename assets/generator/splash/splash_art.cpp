@@ -14,6 +14,7 @@
 #include "splash/splash_art.h"
 
 #include "maker.h"
+#include "png_file.h"
 #include "manual/manual_art.h"
 #include "manual/manual_style.h"
 
@@ -356,7 +357,7 @@ void draw_icon(QPainter& p, double size) {
 
 void save(const QImage& img, const QString& file) {
     QDir().mkpath(QFileInfo(file).absolutePath());
-    if (!img.save(file, "PNG")) std::fprintf(stderr, "splash: cannot write %s\n", qPrintable(file));
+    if (!write_png(img, file)) std::fprintf(stderr, "splash: cannot write %s\n", qPrintable(file));
 }
 
 QImage transparent(int w, int h) {
