@@ -15,12 +15,15 @@
 #include "shell/stop_signals.h"
 #include "shell/trace.h"
 
+#include <QEvent>
 #include <QIcon>
 #include <QTimer>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -44,6 +47,33 @@ QIcon program_icon(const std::filesystem::path& program_dir) {
     return icon;
 }
 
+// Runs `action` once the first window's first picture has gone to the display: work that nothing on the
+// screen waits for stays out of the start-up.
+class AfterFirstPaint : public QObject {
+  public:
+    AfterFirstPaint(QObject& application, std::function<void()> action) : action_(std::move(action)) {
+        application.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::Paint && receiver->isWidgetType() && action_) {
+            // Queued twice: the paint, its flush to the display and whatever the paint itself queued go
+            // first.
+            QMetaObject::invokeMethod(
+                this,
+                [this, action = std::exchange(action_, {})] {
+                    QMetaObject::invokeMethod(this, action, Qt::QueuedConnection);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> action_;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -61,7 +91,9 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     const std::filesystem::path program_dir = QApplication::applicationDirPath().toStdString();
-    QApplication::setWindowIcon(program_icon(program_dir));
+    // The icon's pictures take a few milliseconds to read, and every window shown by then takes the icon
+    // when it comes.
+    const AfterFirstPaint set_icon(app, [&] { QApplication::setWindowIcon(program_icon(program_dir)); });
     shell::QtMessages messages;
     shell::SystemDesktopLinks links;
     shell::SettingsStore settings_store(messages);

@@ -1,15 +1,17 @@
 #include "skin/skin_pictures.h"
 
 #include <string>
-#include <system_error>
+
+#include <sys/stat.h>
 
 namespace skin {
 
 const PictureLoad& SkinPictures::load(const std::filesystem::path& file, bool transparent) {
-    // Another spelling of the same file ("./a.png", a link) is the same picture.
-    std::error_code error;
-    std::filesystem::path same = std::filesystem::weakly_canonical(file, error);
-    if (error) same = file.lexically_normal();
+    // Another spelling of the same file ("./a.png", a link, another letter case resolved to it) is the same
+    // picture: the file is known by its device and inode, or, when it cannot be found, by its path.
+    struct stat info {};
+    Identity same = ::stat(file.c_str(), &info) == 0 ? Identity{info.st_dev, info.st_ino, {}}
+                                                     : Identity{0, 0, file.lexically_normal()};
     const auto [at, fresh] = loaded_.try_emplace({std::move(same), transparent && is_bmp(file)});
     PictureLoad& load = at->second;
     if (!fresh) return load;

@@ -10,7 +10,10 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <utility>
+
+#include <sys/types.h>
 
 namespace skin {
 
@@ -29,7 +32,8 @@ class SkinPictures {
 
   private:
     Report report_;
-    std::map<std::pair<std::filesystem::path, bool>, PictureLoad> loaded_;
+    using Identity = std::tuple<dev_t, ino_t, std::filesystem::path>;
+    std::map<std::pair<Identity, bool>, PictureLoad> loaded_;
     std::size_t used_ = 0;
 };
 
