@@ -14,13 +14,14 @@
 #include "shell/splash_form.h"
 #include "shell/stop_signals.h"
 #include "shell/trace.h"
+#include "shell/user_folders.h"
+#include "skin/picture_cache.h"
 
 #include <QEvent>
 #include <QIcon>
 #include <QTimer>
 
 #include <cstdlib>
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -47,31 +48,46 @@ QIcon program_icon(const std::filesystem::path& program_dir) {
     return icon;
 }
 
-// Runs `action` once the first window's first picture has gone to the display: work that nothing on the
-// screen waits for stays out of the start-up.
-class AfterFirstPaint : public QObject {
+// Work that nothing on the screen waits for, done once a window has painted: the window icon after the
+// first paint, and the picture cache after a paint that showed pictures decoded for it.
+class AfterPaint : public QObject {
   public:
-    AfterFirstPaint(QObject& application, std::function<void()> action) : action_(std::move(action)) {
+    AfterPaint(QObject& application, std::filesystem::path program_dir, skin::PictureCache& pictures)
+        : program_dir_(std::move(program_dir)), pictures_(pictures) {
         application.installEventFilter(this);
     }
 
   protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
-        if (event->type() == QEvent::Paint && receiver->isWidgetType() && action_) {
-            // Queued twice: the paint, its flush to the display and whatever the paint itself queued go
-            // first.
-            QMetaObject::invokeMethod(
-                this,
-                [this, action = std::exchange(action_, {})] {
-                    QMetaObject::invokeMethod(this, action, Qt::QueuedConnection);
-                },
-                Qt::QueuedConnection);
-        }
+        if (event->type() != QEvent::Paint || !receiver->isWidgetType() || queued_) return false;
+        if (icon_set_ && !pictures_.has_unsaved_pictures()) return false;
+        // Queued twice: the paint, its flush to the display and whatever the paint itself queued go first.
+        queued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                QMetaObject::invokeMethod(
+                    this, [this] { run(); }, Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
         return false;
     }
 
   private:
-    std::function<void()> action_;
+    void run() {
+        queued_ = false;
+        if (!icon_set_) {
+            // The icon's pictures take a few milliseconds to read; every window shown by then takes it now.
+            icon_set_ = true;
+            QApplication::setWindowIcon(program_icon(program_dir_));
+        }
+        pictures_.save();
+    }
+
+    std::filesystem::path program_dir_;
+    skin::PictureCache& pictures_;
+    bool icon_set_ = false;
+    bool queued_ = false;
 };
 
 } // namespace
@@ -91,14 +107,16 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     const std::filesystem::path program_dir = QApplication::applicationDirPath().toStdString();
-    // The icon's pictures take a few milliseconds to read, and every window shown by then takes the icon
-    // when it comes.
-    const AfterFirstPaint set_icon(app, [&] { QApplication::setWindowIcon(program_icon(program_dir)); });
+    // The pictures of the last run, decoded already.
+    skin::PictureCache picture_cache(
+        (shell::cache_folder() + QStringLiteral("/Velmora/KorvelQ50/pictures")).toStdString());
+    const AfterPaint after_paint(app, program_dir, picture_cache);
     shell::QtMessages messages;
     shell::SystemDesktopLinks links;
     shell::SettingsStore settings_store(messages);
 
     shell::TForm1 Form1(program_dir, messages, settings_store, links);
+    Form1.use_picture_cache(&picture_cache);
     shell::trace::step("main window");
 
     // The other windows are made when they are first shown: each shows and stores exactly what it would
@@ -109,7 +127,7 @@ int main(int argc, char** argv) {
     std::optional<shell::TSplashForm> SplashForm;
     const shell::StoredChoices stored = shell::StoredChoices::read(settings_store);
     const auto make_splash = [&] {
-        SplashForm.emplace(Form1.skins(), program_dir, settings_store, Form1, links);
+        SplashForm.emplace(Form1.skins(), program_dir, settings_store, Form1, links, &picture_cache);
         SplashForm->FormCreate(stored, [&] { Form1.splash_pending = false; });
     };
     const auto bring_up = [](QWidget& window) {

@@ -1,11 +1,11 @@
 #include "shell/settings_store.h"
 
 #include "shell/settings_lock.h"
+#include "shell/user_folders.h"
 
 #include <QFile>
 #include <QSettings>
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -36,20 +36,6 @@ std::optional<QString> unusable(const QString& file_path) {
     if (error) return QString();
     if (size > max_file_size) return QStringLiteral(": it is too large (over 1 MB)");
     return std::nullopt;
-}
-
-// The user's configuration folder by the XDG rules, found without QSettings: asked for the path alone, it
-// already reads the file, and with it other files of the organisation's name. Without $HOME (a service, a
-// cleared environment) the home folder comes from the password database, not from the root folder.
-QString configuration_folder() {
-    const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
-    if (xdg.startsWith('/')) return QFile::decodeName(xdg);
-    QByteArray home = qgetenv("HOME");
-    if (home.isEmpty()) {
-        if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr)
-            home = user->pw_dir;
-    }
-    return QFile::decodeName(home) + QStringLiteral("/.config");
 }
 
 QString key(std::string_view name) {

@@ -15,6 +15,10 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 
+namespace skin {
+class PictureCache;
+}
+
 namespace shell {
 
 class ClickLabel;
@@ -45,9 +49,11 @@ bool play(UnitWindow& unit, SettingsStore& store, int skin_index, std::string_vi
 
 class TSplashForm : public QWidget {
   public:
-    // Lays out the controls; FormCreate fills them. Everything passed in must outlive the dialog.
+    // Lays out the controls; FormCreate fills them. Everything passed in must outlive the dialog. With a
+    // picture cache, the dialog's pictures come through it.
     TSplashForm(const skin::SkinList& skins, std::filesystem::path program_dir, SettingsStore& store,
-                UnitWindow& unit, DesktopLinks& links, QWidget* parent = nullptr);
+                UnitWindow& unit, DesktopLinks& links, skin::PictureCache* pictures = nullptr,
+                QWidget* parent = nullptr);
 
     // Fills the lists, restores the stored choices and shows the preview. When the choices start the unit
     // at once, it calls clear_splash_pending and then runs the Play action, so the main window's first
@@ -101,6 +107,7 @@ class TSplashForm : public QWidget {
     SettingsStore& store_;
     UnitWindow& unit_;
     DesktopLinks& links_;
+    skin::PictureCache* pictures_;
     bool played_ = false;
 };
 

@@ -1,0 +1,13 @@
+#pragma once
+// The user's folders for the program's files, by the XDG rules.
+
+#include <QString>
+
+namespace shell {
+
+// $XDG_CONFIG_HOME, else ~/.config: where the settings file lives.
+QString configuration_folder();
+// $XDG_CACHE_HOME, else ~/.cache: where files live that the program can always make again.
+QString cache_folder();
+
+} // namespace shell
