@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPlatformSurfaceEvent>
 
 #include <algorithm>
 
@@ -50,12 +51,22 @@ KeyLayer::KeyLayer(bool hold_releases, QObject* parent) : QObject(parent), pairi
 
 bool KeyLayer::eventFilter(QObject* receiver, QEvent* event) {
     const QEvent::Type type = event->type();
+    // The window that has the keys loses its native window (the main window made anew with see-through
+    // pixels): the keys down in it come up where the program never hears of them.
+    if (type == QEvent::PlatformSurface && receiver == keys_window_ &&
+        static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+            QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
+        deliver_releases(pairing_.forget());
+        rearm();
+        return false;
+    }
     // A key event reaches its window first, then the window hands it to its widgets: the layer takes it
     // at the window, once.
     if (std::ranges::find(delivering_, event) != delivering_.end() ||
         (type != QEvent::KeyPress && type != QEvent::KeyRelease) || !receiver->isWindowType())
         return false;
     auto* window = static_cast<QWindow*>(receiver);
+    keys_window_ = window;
     const auto& key_event = *static_cast<QKeyEvent*>(event);
     const KeyPairing::Key key = key_of(key_event);
 

@@ -44,6 +44,8 @@ class KeyLayer : public QObject {
     void rearm();
 
     KeyPairing pairing_;
+    // The window the last key event came to.
+    QPointer<QWindow> keys_window_;
     std::map<KeyPairing::Key, HeldRelease> held_;
     QTimer due_timer_;
     // The events the layer is handing on, which pass it untouched (a window may run a nested event loop,

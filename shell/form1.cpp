@@ -50,8 +50,6 @@ void TForm1::FormCreate() {
     // The title names the program. (No application display name: Qt would append it to every window's
     // title, the dialogs' included.)
     setWindowTitle(QString::fromUtf8(application_title));
-    // The shaped window: see-through pixels must reach the window system as alpha 0 from the first show.
-    setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -64,6 +62,7 @@ void TForm1::FormCreate() {
         end_program();
     }
     fullscreen_mode_ = settings_store_.read_boolean("FullscreenMode", true);
+    if (!fullscreen_mode_) make_see_through();
     game_menu_open_ = false;
     bindings_.Key_Load_Bindings(settings_store_);
     fill_menu_items();
@@ -107,6 +106,18 @@ bool TForm1::Gfx_Init_Skin(int skin_index) {
     refresh();
     update();
     return true;
+}
+
+void TForm1::make_see_through() {
+    // The shaped window's see-through pixels must reach the window system as alpha 0, which takes a native
+    // window with an alpha channel. Full screen has none to show, and a screen-sized window with an alpha
+    // channel takes the display several milliseconds longer to make: a start in full screen goes without,
+    // and the first switch to the shaped window makes the native window anew.
+    if (testAttribute(Qt::WA_TranslucentBackground)) return;
+    const bool made = testAttribute(Qt::WA_WState_Created);
+    if (made) hide();
+    setAttribute(Qt::WA_TranslucentBackground);
+    if (made) destroy();
 }
 
 void TForm1::park_window() {

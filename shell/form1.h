@@ -65,6 +65,8 @@ class TForm1 : public QWidget, public UnitWindow {
     void end_program() override;
 
     void park_window();
+    // Gives the window see-through pixels (an alpha channel), for the shaped window.
+    void make_see_through();
     // The menu commands (form1_menu.cpp).
     void pm_0_menuPopup();
     void pm_1_aboutClick();

@@ -113,6 +113,7 @@ void TForm1::pm_10_fullscreenClick() {
     close_game_menu();
     settings_store_.write_boolean("FullscreenMode", fullscreen_mode_);
     park_window();
+    if (!fullscreen_mode_) make_see_through();
     Gfx_Init_Skin(skin_index_);
     place_window();
 }

@@ -109,7 +109,9 @@ TEST_F(Desktop, ScaledWindowKeepsItsShapeOnTheDrawnUnit) {
     EXPECT_EQ(until_shown(differing, "scaled.png"), 0) << "see " << shot_path("scaled.png").toStdString();
 }
 
-TEST_F(Desktop, FullScreenCoversTheScreenWithTheSkinsLayout) {
+// A start in full screen, then F12 to the shaped window and back: the window that started without
+// see-through pixels is made anew with them, its shape lets presses through, and the keyboard works it.
+TEST_F(Desktop, FullScreenCoversTheScreenWithTheSkinsLayoutAndF12BringsTheShapedWindow) {
     store({"FullscreenMode=1", "Skin=1", "SoundMode=2", "SplashScreen=0"});
     const QString window = start();
     ASSERT_FALSE(window.isEmpty());
@@ -117,6 +119,27 @@ TEST_F(Desktop, FullScreenCoversTheScreenWithTheSkinsLayout) {
     EXPECT_EQ(geometry(window), screen);
     EXPECT_EQ(until_frame_shown(all_lit(true), QPoint(0, 0), "fullscreen.png"), 0)
         << "see " << shot_path("fullscreen.png").toStdString();
+
+    const QString title = window_name(window);
+    keys(window, {"F12"});
+    QString shaped;
+    ASSERT_TRUE(wait_until([&] {
+        shaped = window_titled(title, 100);
+        return !shaped.isEmpty() && shaped != window;
+    })) << "a native window of its own for the shaped window";
+    const QImage image = all_lit(false);
+    const QRect placed((screen.width() - image.width()) / 2, 0, image.width(), image.height());
+    EXPECT_TRUE(wait_until([&] { return geometry(shaped) == placed; }));
+    EXPECT_EQ(until_frame_shown(image, placed.topLeft(), "fullscreen_to_shaped.png"), 0)
+        << "see " << shot_path("fullscreen_to_shaped.png").toStdString();
+    ASSERT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    const QPoint through = placed.topLeft();
+    xdotool({"mousemove", QString::number(through.x()), QString::number(through.y()), "click", "1"});
+    EXPECT_TRUE(wait_until([&] { return !underlay->presses.empty(); })) << "the press went through";
+
+    keys(shaped, {"F12"});
+    EXPECT_TRUE(wait_until([&] { return geometry(shaped) == screen; })) << "full screen again";
+    EXPECT_TRUE(stored().contains("FullscreenMode=1"));
 }
 
 } // namespace
