@@ -38,7 +38,6 @@ void prefer_x11() {
 // The taskbar's and the window list's picture of every window, in the sizes the generator makes.
 QIcon program_icon(const std::filesystem::path& program_dir) {
     QIcon icon;
-    // With its size given, a picture is read only when the window system asks for it.
     for (const int size : {16, 32, 48, 256}) {
         const std::string name =
             size == 256 ? "zendrathon.png" : "zendrathon_" + std::to_string(size) + ".png";
@@ -107,7 +106,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     const std::filesystem::path program_dir = QApplication::applicationDirPath().toStdString();
-    // The pictures of the last run, decoded already.
+    // The pictures earlier runs decoded, ready to show.
     skin::PictureCache picture_cache(
         (shell::cache_folder() + QStringLiteral("/Velmora/KorvelQ50/pictures")).toStdString());
     const AfterPaint after_paint(app, program_dir, picture_cache);
