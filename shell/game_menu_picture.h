@@ -1,15 +1,13 @@
 #pragma once
-// The built-in picture of the in-window game menu: a title bar of 32 rows with the menu symbol and the
-// title "Game menu", over a panel of 80 % black. The element that carries it shows as much as its own
-// size lets through: the symbol alone while the menu is closed, the whole panel while it is open.
+// The built-in picture of the in-window game menu, 256 by 512 pixels: a title bar of 32 rows with the menu
+// symbol and the title "Game menu", over a panel of 80 % black. The element that carries it shows as much
+// as its own size lets through: the symbol alone while the menu is closed, the whole panel while it is open.
 
 #include "lcd/lcd.h"
 
 namespace shell {
 
-inline constexpr int game_menu_picture_width = 256;
-inline constexpr int game_menu_picture_height = 512;
-
+// Decoded once, from the PNG bytes the program is built with.
 lcd::Picture game_menu_picture();
 // Gives the game-menu button's background its built-in picture, the one picture of the main window that
 // comes from no skin. The window, the skin renderer and the checks that compose its frame all start so.

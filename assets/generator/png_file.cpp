@@ -9,8 +9,7 @@
 
 namespace {
 
-std::uint32_t crc32(const QByteArray& bytes)
-{
+std::uint32_t crc32(const QByteArray& bytes) {
     static const std::array<std::uint32_t, 256> table = [] {
         std::array<std::uint32_t, 256> t{};
         for (std::uint32_t n = 0; n < 256; ++n) {
@@ -27,14 +26,12 @@ std::uint32_t crc32(const QByteArray& bytes)
     return c ^ 0xffffffffu;
 }
 
-void append_u32(QByteArray& out, std::uint32_t value)
-{
+void append_u32(QByteArray& out, std::uint32_t value) {
     const std::uint32_t big = qToBigEndian(value);
     out.append(reinterpret_cast<const char*>(&big), 4);
 }
 
-void append_chunk(QByteArray& out, const char (&type)[5], const QByteArray& data)
-{
+void append_chunk(QByteArray& out, const char (&type)[5], const QByteArray& data) {
     append_u32(out, static_cast<std::uint32_t>(data.size()));
     const QByteArray typed = QByteArray(type, 4) + data;
     out += typed;
@@ -43,9 +40,8 @@ void append_chunk(QByteArray& out, const char (&type)[5], const QByteArray& data
 
 } // namespace
 
-bool write_png(const QImage& picture, const QString& path)
-{
-    if (picture.isNull()) return false;
+QByteArray png_bytes(const QImage& picture) {
+    if (picture.isNull()) return {};
     const bool alpha = picture.hasAlphaChannel();
     const QImage rows = picture.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     const qsizetype row_bytes = static_cast<qsizetype>(rows.width()) * (alpha ? 4 : 3);
@@ -66,10 +62,16 @@ bool write_png(const QImage& picture, const QString& path)
     // qCompress gives a zlib stream behind four bytes of length, which PNG does not have.
     const QByteArray deflated = qCompress(scanlines, 9).mid(4);
 
-    QByteArray file("\x89PNG\r\n\x1a\n", 8);
-    append_chunk(file, "IHDR", header);
-    append_chunk(file, "IDAT", deflated);
-    append_chunk(file, "IEND", {});
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    append_chunk(png, "IHDR", header);
+    append_chunk(png, "IDAT", deflated);
+    append_chunk(png, "IEND", {});
+    return png;
+}
+
+bool write_png(const QImage& picture, const QString& path) {
+    const QByteArray bytes = png_bytes(picture);
+    if (bytes.isEmpty()) return false;
     QFile out(path);
-    return out.open(QIODevice::WriteOnly) && out.write(file) == file.size() && out.flush();
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.flush();
 }

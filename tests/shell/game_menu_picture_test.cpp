@@ -1,0 +1,52 @@
+// The game menu's built-in picture, as the program decodes it from the bytes it is built with.
+
+#include "shell/game_menu_picture.h"
+
+#include "skin/picture.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+bool white(QRgb pixel) {
+    return pixel == qRgba(255, 255, 255, 255);
+}
+
+TEST(GameMenuPicture, IsATitleBarWithSymbolAndTitleOverASeeThroughPanel) {
+    const lcd::Picture picture = shell::game_menu_picture();
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture, shell::game_menu_picture()) << "decoded once, shared by every window";
+    const QImage& image = picture->image();
+    ASSERT_EQ(image.size(), QSize(256, 512));
+    EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
+
+    int opaque_title = 0, panel = 0, title_text = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (y >= 32)
+                panel += pixel == qRgba(0, 0, 0, 204);
+            else
+                opaque_title += qAlpha(pixel) == 255;
+            if (y >= 9 && y < 21 && x >= 36) title_text += white(pixel);
+        }
+    EXPECT_EQ(opaque_title, 256 * 32);
+    EXPECT_EQ(panel, 256 * 480) << "80 % black";
+    EXPECT_GT(title_text, 50) << "the title";
+
+    // The menu symbol: three white bars and nothing else white around them.
+    for (int y = 6; y < 25; ++y) {
+        std::string row, expected;
+        for (int x = 4; x < 32; ++x) {
+            row += white(image.pixel(x, y)) ? '#' : '.';
+            expected += (y == 10 || y == 15 || y == 20) && x >= 8 && x < 28 ? '#' : '.';
+        }
+        EXPECT_EQ(row, expected) << "row " << y;
+    }
+}
+
+} // namespace
