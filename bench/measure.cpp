@@ -162,6 +162,9 @@ SkinPictures skin_pictures(const QString& program_dir) {
 
 double startup_ms(const Options& o, const QString& program, const QStringList& arguments,
                   const QStringList& settings, const char* title, const QStringList& environment = {}) {
+    // The X server finishes with the program before, which this one would otherwise wait for when it
+    // connects.
+    sleep_s(0.3);
     Launched launched(program, arguments, settings, o.program_dir, environment);
     const auto shown = launched.wait_for_paint(title);
     return shown ? static_cast<double>(*shown - launched.started_ns()) / 1e6 : NAN;
