@@ -1,18 +1,22 @@
 #include "shell/game_menu_picture.h"
 
-#include "shell/game_menu_picture_png.h"
+#include "shell/game_menu_title_bar.h"
 #include "skin/picture.h"
 
 #include <QImage>
+
+#include <cstring>
 
 namespace shell {
 
 lcd::Picture game_menu_picture() {
     static const lcd::Picture picture = [] {
-        const std::span<const unsigned char> png = game_menu_picture_png();
-        QImage image = QImage::fromData(png.data(), static_cast<int>(png.size()), "PNG");
-        return std::make_shared<const lcd::PictureData>(
-            std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        QImage image(256, 512, QImage::Format_ARGB32_Premultiplied);
+        image.fill(game_menu_panel_pixel);
+        const std::span<const std::uint32_t> title_bar = game_menu_title_bar();
+        for (int y = 0; y < game_menu_title_bar_rows; ++y)
+            std::memcpy(image.scanLine(y), title_bar.data() + static_cast<std::size_t>(y) * 256, 256 * 4);
+        return std::make_shared<const lcd::PictureData>(std::move(image));
     }();
     return picture;
 }

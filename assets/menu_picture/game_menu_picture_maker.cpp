@@ -1,9 +1,11 @@
 // game_menu_picture_maker <C++ source>
-// Draws the in-window game menu's picture and writes it as PNG bytes in a C++ source file, which the
-// program is built with. Drawn here rather than when the program starts, because the title is text and a
-// process's first use of a font costs it several milliseconds (fontconfig's start).
+// Draws the in-window game menu's picture and writes its title bar's pixels in a C++ source file, which the
+// program is built with (below the title bar the picture is the panel's one colour). Drawn here rather than
+// when the program starts, because the title is text and a process's first use of a font costs it several
+// milliseconds (fontconfig's start); kept as pixels rather than as a picture file, because the first
+// picture a process decodes costs it about 2 ms more.
 
-#include "png_file.h"
+#include "shell/game_menu_title_bar.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -20,10 +22,10 @@ constexpr int height = 512;
 // A title bar of 32 rows with the menu symbol and the title, over a panel of 80 % black.
 QImage game_menu_picture() {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(qRgba(0, 0, 0, 204));
+    image.fill(shell::game_menu_panel_pixel);
     QPainter p(&image);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.fillRect(0, 0, width, 32, Qt::black);
+    p.fillRect(0, 0, width, shell::game_menu_title_bar_rows, Qt::black);
     for (int row : {10, 15, 20})
         p.fillRect(8, row, 20, 1, Qt::white);
     QFont font("DejaVu Sans");
@@ -38,16 +40,24 @@ QImage game_menu_picture() {
     return image;
 }
 
-QByteArray cpp_source(const QByteArray& png) {
+// The title bar's pixels, or nothing when the picture below it is not the panel's one colour.
+QByteArray cpp_source(const QImage& picture) {
+    for (int y = shell::game_menu_title_bar_rows; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != shell::game_menu_panel_pixel) return {};
     QByteArray source = "// Made by game_menu_picture_maker when the program is built.\n"
-                        "#include \"shell/game_menu_picture_png.h\"\n\n"
-                        "namespace shell {\nnamespace {\n\nconst unsigned char png[] = {";
-    for (qsizetype i = 0; i < png.size(); ++i) {
-        if (i % 16 == 0) source += "\n   ";
-        source += ' ' + QByteArray::number(static_cast<unsigned char>(png[i])) + ',';
+                        "#include \"shell/game_menu_title_bar.h\"\n\n"
+                        "namespace shell {\nnamespace {\n\nconst std::uint32_t pixels[] = {";
+    int n = 0;
+    for (int y = 0; y < shell::game_menu_title_bar_rows; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x, ++n) {
+            if (n % 8 == 0) source += "\n   ";
+            source += " 0x" + QByteArray::number(row[x], 16).rightJustified(8, '0') + ',';
+        }
     }
     source += "\n};\n\n} // namespace\n\n"
-              "std::span<const unsigned char> game_menu_picture_png() {\n    return png;\n}\n\n"
+              "std::span<const std::uint32_t> game_menu_title_bar() {\n    return pixels;\n}\n\n"
               "} // namespace shell\n";
     return source;
 }
@@ -61,7 +71,11 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QByteArray source = cpp_source(png_bytes(game_menu_picture()));
+    const QByteArray source = cpp_source(game_menu_picture());
+    if (source.isEmpty()) {
+        std::fprintf(stderr, "the game menu's panel is not one colour below its title bar\n");
+        return 1;
+    }
     // Whole or not at all, so a failed run leaves no half-written source that looks up to date.
     QSaveFile out(QString::fromLocal8Bit(argv[1]));
     if (!out.open(QIODevice::WriteOnly) || out.write(source) != source.size() || !out.commit()) {
