@@ -7,7 +7,7 @@
 
 namespace shell {
 
-// Decoded once, from the PNG bytes the program is built with.
+// Made once, from the title bar's pixels the program is built with and the panel's colour.
 lcd::Picture game_menu_picture();
 // Gives the game-menu button's background its built-in picture, the one picture of the main window that
 // comes from no skin. The window, the skin renderer and the checks that compose its frame all start so.

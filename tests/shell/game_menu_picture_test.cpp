@@ -1,4 +1,4 @@
-// The game menu's built-in picture, as the program decodes it from the bytes it is built with.
+// The game menu's built-in picture, as the program makes it from the pixels it is built with.
 
 #include "shell/game_menu_picture.h"
 
