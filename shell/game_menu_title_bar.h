@@ -8,6 +8,8 @@
 
 namespace shell {
 
+inline constexpr int game_menu_picture_width = 256;
+inline constexpr int game_menu_picture_height = 512;
 inline constexpr int game_menu_title_bar_rows = 32;
 // Black at 80 % (alpha 204), premultiplied.
 inline constexpr std::uint32_t game_menu_panel_pixel = 0xcc000000;

@@ -8,8 +8,6 @@
 
 #include "skin/picture.h"
 
-#include <sys/types.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

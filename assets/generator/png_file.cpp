@@ -38,8 +38,6 @@ void append_chunk(QByteArray& out, const char (&type)[5], const QByteArray& data
     append_u32(out, crc32(typed));
 }
 
-} // namespace
-
 QByteArray png_bytes(const QImage& picture) {
     if (picture.isNull()) return {};
     const bool alpha = picture.hasAlphaChannel();
@@ -68,6 +66,8 @@ QByteArray png_bytes(const QImage& picture) {
     append_chunk(png, "IEND", {});
     return png;
 }
+
+} // namespace
 
 bool write_png(const QImage& picture, const QString& path) {
     const QByteArray bytes = png_bytes(picture);

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int width = 256;
-constexpr int height = 512;
+constexpr int width = shell::game_menu_picture_width;
+constexpr int height = shell::game_menu_picture_height;
 
 // A title bar of 32 rows with the menu symbol and the title, over a panel of 80 % black.
 QImage game_menu_picture() {
