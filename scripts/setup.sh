@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     desktop-file-utils dpkg-dev file lintian
     fonts-dejavu-core fonts-liberation2
-    xvfb xauth xdotool x11-utils tigervnc-standalone-server
+    xvfb xauth xdotool x11-utils tigervnc-standalone-server openbox tint2
 )
 
 missing=()

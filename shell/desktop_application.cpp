@@ -47,14 +47,50 @@ std::string environment(const char* name) {
     std::_Exit(1);
 }
 
+// The window places, parks and shapes itself, which a Wayland session allows only to X11 clients: the
+// program runs on X11 (XWayland in a Wayland session) whatever QT_QPA_PLATFORM says, since desktop profiles
+// often set it for every program. ZENDRATHON_QPA_PLATFORM names another of Qt's platforms to try instead.
+void choose_platform() {
+    const std::string own = environment("ZENDRATHON_QPA_PLATFORM");
+    const bool x11 = !environment("DISPLAY").empty();
+    const bool wayland = !environment("WAYLAND_DISPLAY").empty();
+    if (!own.empty())
+        setenv("QT_QPA_PLATFORM", own.c_str(), 1);
+    else if (x11 || wayland)
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+}
+
+bool held_message_contains(const char* text) {
+    const std::lock_guard lock(held_mutex);
+    for (const HeldMessage& m : held)
+        if (m.text.contains(QLatin1String(text))) return true;
+    return false;
+}
+
+// What Qt itself said first about the platform it could not start, in one line.
+std::string first_held_words() {
+    const std::lock_guard lock(held_mutex);
+    for (const HeldMessage& m : held)
+        if (m.type != QtDebugMsg && m.type != QtInfoMsg) return m.text.simplified().toStdString();
+    return "the window system could not be started";
+}
+
 std::string cannot_open() {
+    const std::string platform = environment("QT_QPA_PLATFORM");
+    if (!platform.empty() && platform != "xcb")
+        return "cannot start the platform \"" + platform + "\": " + first_held_words();
     const std::string x11 = environment("DISPLAY");
     const std::string wayland = environment("WAYLAND_DISPLAY");
     if (x11.empty() && wayland.empty())
         return "no display found (DISPLAY or WAYLAND_DISPLAY is not set). Start the game from a desktop "
                "session.";
-    return "cannot open the display " + (x11.empty() ? wayland : x11) +
-           ". Start the game from a desktop session.";
+    if (x11.empty())
+        return "this Wayland session (" + wayland +
+               ") offers no X display (DISPLAY is not set); the game needs XWayland, since it places and "
+               "shapes its own window.";
+    if (held_message_contains("could not connect to display"))
+        return "cannot open the display " + x11 + " (is its X server running, and may this user use it?).";
+    return "cannot start on the display " + x11 + ": " + first_held_words();
 }
 
 bool display_lost() {
@@ -93,6 +129,7 @@ void pass_on_held_messages() {
 // Qt's messages wait while the application opens the display, and Qt's fatal error about it becomes the
 // program's one line. Returns argc, so that it runs before QApplication's constructor.
 int& watch_opening(int& argc, char** argv) {
+    choose_platform();
     program_name = std::filesystem::path(argc > 0 ? argv[0] : "zendrathon").filename().string();
     opening = true;
     previous_handler = qInstallMessageHandler(on_message);

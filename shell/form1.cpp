@@ -42,6 +42,7 @@ TForm1::TForm1(std::filesystem::path program_dir, Messages& messages, SettingsSt
       // Like keys, gamepads work the unit while it has the keyboard: not while a menu has it.
       gamepads_(buttons_, [this] { return isActiveWindow() && !QApplication::activePopupWidget(); }) {
     FormCreate();
+    qApp->installEventFilter(this);
 }
 
 TForm1::~TForm1() = default;
@@ -74,6 +75,11 @@ void TForm1::FormCreate() {
 QRect TForm1::screen_rect() const {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
     return s ? s->geometry() : QRect(0, 0, 1024, 768);
+}
+
+QRect TForm1::work_area() const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : screen_rect();
 }
 
 bool TForm1::Snd_Init(std::string_view sound_entry) {
@@ -121,13 +127,23 @@ void TForm1::make_see_through() {
 }
 
 void TForm1::park_window() {
+    // Unmapped as well: a window manager takes a new size and state best from a window it does not show.
+    hide();
     move(parked_position(screen_rect()));
 }
 
 void TForm1::place_window() {
-    move(placed_position(fullscreen_mode_, screen_rect(), size()));
     // The window stays unmapped while parked: a window manager would pull a parked window onto the screen.
-    if (!isVisible()) show();
+    if (fullscreen_mode_) {
+        // Over the screen, and in the full-screen state: a window manager keeps its panels over a window
+        // that is merely as large as the screen, or moves it below a top panel.
+        move(screen_rect().topLeft());
+        showFullScreen();
+    } else {
+        if (isFullScreen()) setWindowState(windowState() & ~Qt::WindowFullScreen);
+        move(windowed_position(work_area(), size()));
+        show();
+    }
     raise();
     activateWindow();
 }
@@ -235,7 +251,8 @@ void TForm1::mousePressEvent(QMouseEvent* event) {
         const lcd::Element& e = lcd_.element(*id);
         drag_element_ = id;
         const QPoint at = point - QPoint(e.left, e.top);
-        drag_.press(at.x(), at.y());
+        // From wherever the window is now: a window manager may have placed or moved it.
+        drag_.press(at.x(), at.y(), pos().y(), work_area().top());
     }
 }
 
@@ -255,7 +272,7 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
     if (!drag_element_ || fullscreen_mode_ || !(event->buttons() & Qt::LeftButton)) return;
     const lcd::Element& e = lcd_.element(*drag_element_);
     const QPoint at = event->globalPosition().toPoint() - pos() - QPoint(e.left, e.top);
-    move(drag_.move(pos(), height(), screen_rect().top(), at.x(), at.y()));
+    move(drag_.move(pos(), height(), at.x(), at.y()));
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* event) {
@@ -315,6 +332,24 @@ bool TForm1::event(QEvent* event) {
         break;
     }
     return QWidget::event(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Hide || watched == this || !watched->isWidgetType()) return false;
+    const auto* closed = static_cast<QWidget*>(watched);
+    if (!closed->isWindow() || closed->windowType() == Qt::ToolTip) return false;
+    // Some window managers (XWayland under Weston) leave the focus on the window that closed, so keys go
+    // nowhere until the user clicks the unit. Once the close is through, the unit takes the keyboard back
+    // unless another window has it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QWidget* active = QApplication::activeWindow();
+            if (isVisible() && !QApplication::activePopupWidget() && (!active || !active->isVisible()))
+                activateWindow();
+        },
+        Qt::QueuedConnection);
+    return false;
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

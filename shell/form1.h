@@ -115,6 +115,8 @@ class TForm1 : public QWidget, public UnitWindow {
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
+    // Another window of the program closing gives the keyboard back to the unit.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // The unit's buttons as the routers work them: each action runs at the present moment of the unit's
@@ -138,7 +140,9 @@ class TForm1 : public QWidget, public UnitWindow {
     void open_document(const QString& file_name);
     // Runs the command of a menu item's shortcut key; true when the key is one.
     bool run_shortcut(int key);
+    // The screen the unit is on, and the part of it that panels leave free.
     QRect screen_rect() const;
+    QRect work_area() const;
     // Brings the unit's time to now, runs a button action and repaints what it changed.
     template <typename Action> void run_on_unit(Action action);
 

@@ -21,19 +21,11 @@
 #include <QIcon>
 #include <QTimer>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
 
 namespace {
-
-// The window places, parks and shapes itself, which a Wayland session allows only to X11 clients.
-void prefer_x11() {
-    const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
-    const bool x11 = std::getenv("DISPLAY") != nullptr;
-    if (wayland && x11 && std::getenv("QT_QPA_PLATFORM") == nullptr) qputenv("QT_QPA_PLATFORM", "xcb");
-}
 
 // The taskbar's and the window list's picture of every window, in the sizes the generator makes.
 QIcon program_icon(const std::filesystem::path& program_dir) {
@@ -93,7 +85,6 @@ class AfterPaint : public QObject {
 
 int main(int argc, char** argv) {
     if (const auto status = shell::run_command_line(argc, argv)) return *status;
-    prefer_x11();
     shell::DesktopApplication app(argc, argv);
     const shell::StopSignals stop_signals;
     shell::trace::start();

@@ -17,7 +17,7 @@ class UnitWindow {
     // Applies skin number skin_index (from 1) for the current display mode. False when its description file
     // is missing: the user has been told and the program is ending.
     virtual bool Gfx_Init_Skin(int skin_index) = 0;
-    // Full screen: over the whole screen; windowed: top 0, centred horizontally.
+    // Full screen: over the whole screen; windowed: at the top of the work area, centred horizontally.
     virtual void place_window() = 0;
     // game_mode becomes mode_startup and the unit lights every segment for its start-up period.
     virtual void start_unit() = 0;

@@ -10,25 +10,29 @@ namespace shell {
 
 // Wholly off the screen, up and to the left.
 QPoint parked_position(const QRect& screen);
-// Full screen: over the whole screen. Windowed: at the screen's top, centred (rounding toward zero).
-QPoint placed_position(bool fullscreen_mode, const QRect& screen, const QSize& client);
+// The shaped window: at the top of the screen's work area (below a top panel), centred in it (rounding
+// toward zero).
+QPoint windowed_position(const QRect& work_area, const QSize& client);
 
 // Dragging the windowed unit. The window follows the pointer sideways without limit; vertically it can be
-// slid up until only its bottom row remains on the screen, and down only while its top stays above the
-// screen's top, so it never slides below where it was placed.
+// slid up until only its bottom row remains below the work area's top, and down until its top is back at
+// that edge, or where the window was when the press began if that is lower (a window manager may have put
+// it there), never further.
 class WindowDrag {
   public:
-    // The left button went down at (x, y) in the coordinates of the element pressed.
-    void press(int x, int y) {
-        drag_x = x;
-        drag_y = y;
-    }
+    // The left button went down at (x, y) in the coordinates of the element pressed, with the window's top at
+    // `window_top` and the work area's top at `area_top`.
+    void press(int x, int y, int window_top, int area_top);
     // The pointer moved to (x, y) in the same element's coordinates (the element moves with the window);
-    // returns the window's new position. `screen_top` is the top of the screen the window is on.
-    QPoint move(QPoint window, int client_height, int screen_top, int x, int y);
+    // returns the window's new position.
+    QPoint move(QPoint window, int client_height, int x, int y);
 
-    int drag_x = 0;
-    int drag_y = 0;
+  private:
+    int drag_x_ = 0;
+    int drag_y_ = 0;
+    // The lowest and highest tops the drag may give the window.
+    int lowest_top_ = 0;
+    int area_top_ = 0;
 };
 
 } // namespace shell

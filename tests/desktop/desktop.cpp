@@ -25,7 +25,8 @@ void Underlay::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) presses.push_back(event->globalPosition().toPoint());
 }
 
-Desktop::Desktop() {
+Desktop::Desktop(bool with_underlay) {
+    if (!with_underlay) return;
     underlay = std::make_unique<Underlay>(underlay_colour);
     wait_until([this] { return underlay->isVisible(); });
     QThread::msleep(200);
@@ -131,6 +132,21 @@ QRect Desktop::geometry(const QString& window) const {
 
 QImage Desktop::screenshot() const {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QStringList Desktop::trace_lines() const {
+    QFile file(trace_path());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+std::vector<ButtonLine> Desktop::buttons() const {
+    std::vector<ButtonLine> lines;
+    for (const QString& line : trace_lines()) {
+        const QStringList f = line.split(' ');
+        if (f.size() == 6 && f[1] == "button") lines.push_back({f[2].toInt(), f[3], f[4].toInt(), f[5].toInt()});
+    }
+    return lines;
 }
 
 int Desktop::until_shown(const std::function<int(const QImage&)>& differing, const QString& name,

@@ -27,12 +27,21 @@ class Underlay : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
 };
 
+// One "button" line of the program's trace.
+struct ButtonLine {
+    int button = 0; // 0 GAME A, 1 GAME B, 2 TIME, 3 LEFT, 4 RIGHT
+    QString what;   // press (it acted), repeat (ignored as held) or release
+    int mode = 0;
+    int hero = 0;
+};
+
 class Desktop : public testing::Test {
   public:
     static QString program_dir();
 
   protected:
-    Desktop();
+    // A window of one colour under the program's, unless a window manager's own desktop is to show.
+    explicit Desktop(bool with_underlay = true);
     ~Desktop() override;
 
     // Writes the settings file the program will find, one "Name=value" per line.
@@ -49,6 +58,11 @@ class Desktop : public testing::Test {
     // Gives a window the keyboard (Xvfb has no window manager to do it) and types keys on it.
     static void keys(const QString& window, const QStringList& keys);
     QImage screenshot() const;
+    // The program's trace, when it was started with ZENDRATHON_TRACE=trace_path(): its lines, and the lines
+    // of its buttons' actions.
+    QString trace_path() const { return home.filePath("trace.txt"); }
+    QStringList trace_lines() const;
+    std::vector<ButtonLine> buttons() const;
     // Screenshots until `differing` counts no pixel, or the time is up: the count of the last one (0 when the
     // screen came to show what was wanted). A machine under load may take a while to paint. The last
     // screenshot is kept as shot_path(name).

@@ -16,16 +16,9 @@
 
 namespace {
 
+using desktop::ButtonLine;
 using desktop::Desktop;
 using lcd::ElementId;
-
-// One "button" line of the trace.
-struct ButtonLine {
-    int button = 0; // 0 GAME A, 1 GAME B, 2 TIME, 3 LEFT, 4 RIGHT
-    QString what;   // press (it acted), repeat (ignored as held) or release
-    int mode = 0;
-    int hero = 0;
-};
 
 class HeldKeys : public Desktop {
   protected:
@@ -34,24 +27,6 @@ class HeldKeys : public Desktop {
         store({fullscreen ? "FullscreenMode=1" : "FullscreenMode=0", "Skin=1", "SoundMode=2",
                "SplashScreen=0", "HiScore1=40", "HiScore2=50"});
         return start({"ZENDRATHON_TRACE=" + trace_path()});
-    }
-
-    QString trace_path() const { return home.filePath("trace.txt"); }
-
-    QStringList trace_lines() const {
-        QFile file(trace_path());
-        if (!file.open(QIODevice::ReadOnly)) return {};
-        return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
-
-    std::vector<ButtonLine> buttons() const {
-        std::vector<ButtonLine> lines;
-        for (const QString& line : trace_lines()) {
-            const QStringList f = line.split(' ');
-            if (f.size() == 6 && f[1] == "button")
-                lines.push_back({f[2].toInt(), f[3], f[4].toInt(), f[5].toInt()});
-        }
-        return lines;
     }
 
     // Holds a key down for `ms` with the server's own auto-repeat, then lets it go; the button lines the
