@@ -51,11 +51,15 @@ KeyLayer::KeyLayer(bool hold_releases, QObject* parent) : QObject(parent), pairi
 
 bool KeyLayer::eventFilter(QObject* receiver, QEvent* event) {
     const QEvent::Type type = event->type();
-    // The window that has the keys loses its native window (the main window made anew with see-through
-    // pixels): the keys down in it come up where the program never hears of them.
-    if (type == QEvent::PlatformSurface && receiver == keys_window_ &&
-        static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
-            QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
+    // The window that has the keys is hidden (the main window leaving the screen while it switches between
+    // the shaped window and full screen) or loses its native window (made anew with see-through pixels):
+    // the keys down in it come up where the program never hears of them.
+    const bool keys_window_goes =
+        receiver == keys_window_ &&
+        (type == QEvent::Hide ||
+         (type == QEvent::PlatformSurface && static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+                                                 QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed));
+    if (keys_window_goes) {
         deliver_releases(pairing_.forget());
         rearm();
         return false;

@@ -6,6 +6,10 @@
 
 #include <xcb/xcb.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -144,6 +148,15 @@ DesktopApplication::DesktopApplication(int& argc, char** argv)
         x11_connection = x11->connection();
     opening = false;
     pass_on_held_messages();
+}
+
+void DesktopApplication::end_process(int status) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The leak check that exit() would have run.
+    __lsan_do_leak_check();
+#endif
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 DesktopApplication::~DesktopApplication() {

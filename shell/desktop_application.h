@@ -15,6 +15,12 @@ class DesktopApplication : public QApplication {
   public:
     DesktopApplication(int& argc, char** argv);
     ~DesktopApplication() override;
+
+    // Ends the process once the program's own objects are gone: its windows closed, its sound output shut
+    // and its settings written. Qt's own teardown of the application is left out: it loads the whole font
+    // configuration only to free it again (a second or more on a desktop with many fonts) when the program
+    // drew no text, and frees nothing the end of the process would not.
+    [[noreturn]] static void end_process(int status);
 };
 
 } // namespace shell

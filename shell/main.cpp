@@ -81,11 +81,8 @@ class AfterPaint : public QObject {
     bool queued_ = false;
 };
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (const auto status = shell::run_command_line(argc, argv)) return *status;
-    shell::DesktopApplication app(argc, argv);
+// The program's windows from the first to the end of the event loop; its exit status.
+int run(shell::DesktopApplication& app) {
     const shell::StopSignals stop_signals;
     shell::trace::start();
     // After the trace, so that the trace sees the key events the windows get.
@@ -168,4 +165,12 @@ int main(int argc, char** argv) {
     // here as it would have from the event loop.
     if (stop_signals.received()) return 0;
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (const auto status = shell::run_command_line(argc, argv)) return *status;
+    shell::DesktopApplication app(argc, argv);
+    shell::DesktopApplication::end_process(run(app));
 }
