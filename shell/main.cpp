@@ -10,6 +10,7 @@
 #include "shell/desktop_links.h"
 #include "shell/form1.h"
 #include "shell/manual_form.h"
+#include "shell/program_folder.h"
 #include "shell/qt_messages.h"
 #include "shell/splash_form.h"
 #include "shell/stop_signals.h"
@@ -92,6 +93,8 @@ class AfterPaint : public QObject {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before anything is read, --check-skin included.
+    if (!shell::enter_program_folder()) return 1;
     if (const auto status = shell::run_command_line(argc, argv)) return *status;
     prefer_x11();
     shell::DesktopApplication app(argc, argv);
