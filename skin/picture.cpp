@@ -11,6 +11,11 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace skin {
 
@@ -40,6 +45,56 @@ const char* reader_format(Format f) {
         return "jpeg";
     }
 }
+
+// Standard error while one file is decoded. libpng writes its errors there itself ("libpng error: Not a
+// PNG file", "libpng error: IHDR: CRC error"), naming no file and saying more than the decoder's own reason;
+// they become part of the reason the file cannot be used, which is told with the file's name.
+class DecoderOutput {
+  public:
+    DecoderOutput() {
+        std::fflush(stderr);
+        capture_ = memfd_create("decoder output", MFD_CLOEXEC);
+        saved_ = capture_ < 0 ? -1 : dup(STDERR_FILENO);
+        if (saved_ >= 0 && dup2(capture_, STDERR_FILENO) < 0) restore();
+    }
+    ~DecoderOutput() {
+        restore();
+        if (capture_ >= 0) close(capture_);
+    }
+    DecoderOutput(const DecoderOutput&) = delete;
+    DecoderOutput& operator=(const DecoderOutput&) = delete;
+
+    // Each line written meanwhile, once, after "; ".
+    std::string said() {
+        restore();
+        if (capture_ < 0) return {};
+        char buffer[2048];
+        const ssize_t size = pread(capture_, buffer, sizeof buffer, 0);
+        std::vector<std::string_view> lines;
+        std::string out;
+        for (std::string_view text(buffer, size > 0 ? static_cast<std::size_t>(size) : 0); !text.empty();) {
+            const std::size_t end = std::min(text.find('\n'), text.size());
+            const std::string_view line = text.substr(0, end);
+            text.remove_prefix(std::min(end + 1, text.size()));
+            if (line.empty() || std::ranges::find(lines, line) != lines.end()) continue;
+            lines.push_back(line);
+            out += "; " + std::string(line);
+        }
+        return out;
+    }
+
+  private:
+    void restore() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+        saved_ = -1;
+    }
+
+    int capture_ = -1;
+    int saved_ = -1;
+};
 
 // Every pixel of the bottom-left pixel's colour becomes see-through.
 QImage without_ground(const QImage& picture) {
@@ -90,6 +145,7 @@ PictureLoad load_picture(const std::filesystem::path& file, bool transparent, st
     if ((format == Format::bmp && bmp_cut_short(read.bytes)) ||
         (format == Format::jpeg && jpeg_cut_short(read.bytes)))
         return {nullptr, "its data ends early"};
+    DecoderOutput decoder;
     QByteArray bytes = QByteArray::fromRawData(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -99,7 +155,8 @@ PictureLoad load_picture(const std::filesystem::path& file, bool transparent, st
     if (const QSize size = reader.size(); size.isValid() && decoded_size(size) > memory_left)
         return over_budget(size, memory_left);
     QImage image = reader.read();
-    if (image.isNull()) return {nullptr, "it does not decode: " + reader.errorString().toStdString()};
+    if (image.isNull())
+        return {nullptr, "it does not decode: " + reader.errorString().toStdString() + decoder.said()};
     switch (format) {
     case Format::png:
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
