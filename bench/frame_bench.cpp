@@ -3,11 +3,10 @@
 // Run from anywhere: build/bench/bench_frame (it finds the program folder beside the benchmarks).
 
 #include "lcd/lcd.h"
-#include "shell/game_menu_picture.h"
-#include "shell/screen_frame.h"
+#include "frame/game_menu_picture.h"
+#include "frame/screen_frame.h"
 #include "skin/skin_loader.h"
 
-#include <QBitmap>
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
@@ -25,7 +24,7 @@ struct Skinned {
 
 Skinned skinned(int skin_index, bool fullscreen) {
     Skinned s;
-    shell::give_game_menu_picture(s.window);
+    frame::give_game_menu_picture(s.window);
     const auto list = skin::read_skin_list(".");
     s.look = *skin::Gfx_Init_Skin(s.window, ".", list->entry(skin_index), fullscreen, 1920, 1080).look;
     return s;
@@ -34,10 +33,10 @@ Skinned skinned(int skin_index, bool fullscreen) {
 void BM_ComposeWholeFrameAllLit(benchmark::State& state) {
     Skinned s = skinned(static_cast<int>(state.range(0)), state.range(1) != 0);
     s.window.Vid_Show_All(true);
-    shell::ScreenFrame frame;
+    frame::ScreenFrame frame;
     for (auto _ : state) {
         frame.set_look(s.look, s.window);
-        benchmark::DoNotOptimize(frame.image().constBits());
+        benchmark::DoNotOptimize(frame.pixels().data());
     }
 }
 BENCHMARK(BM_ComposeWholeFrameAllLit)->ArgsProduct({{1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
@@ -48,7 +47,7 @@ void BM_RepaintOneGameTick(benchmark::State& state) {
     lcd::Lcd& w = s.window;
     w.Vid_Show_All(false);
     w.show(ElementId::im_panel_game_a, true);
-    shell::ScreenFrame frame;
+    frame::ScreenFrame frame;
     frame.set_look(s.look, w);
     int step = 0;
     for (auto _ : state) {
@@ -65,14 +64,16 @@ void BM_RepaintOneGameTick(benchmark::State& state) {
 }
 BENCHMARK(BM_RepaintOneGameTick)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-void BM_RebuildShape(benchmark::State& state) {
+// A change of the see-through pixels: the whole frame composed again with its shape.
+void BM_ComposeWithShape(benchmark::State& state) {
     Skinned s = skinned(static_cast<int>(state.range(0)), false);
-    shell::ScreenFrame frame;
-    frame.set_look(s.look, s.window);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(QRegion(QBitmap::fromImage(frame.image().createAlphaMask())));
+    frame::ScreenFrame frame;
+    for (auto _ : state) {
+        frame.set_look(s.look, s.window);
+        benchmark::DoNotOptimize(frame.shape().data());
+    }
 }
-BENCHMARK(BM_RebuildShape)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComposeWithShape)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -32,7 +32,7 @@
 #include "pad_pipe.h"
 #include "trace_log.h"
 
-#include "shell/game_menu_picture.h"
+#include "frame/game_menu_picture.h"
 #include "skin/config_file.h"
 #include "skin/picture.h"
 #include "skin/skin_loader.h"
@@ -142,7 +142,7 @@ SkinPictures skin_pictures(const QString& program_dir) {
     const QString here = QDir::currentPath();
     QDir::setCurrent(program_dir);
     lcd::Lcd window;
-    shell::give_game_menu_picture(window);
+    frame::give_game_menu_picture(window);
     SkinPictures pictures;
     if (const auto list = skin::read_skin_list(".")) {
         if (const auto look = skin::Gfx_Init_Skin(window, ".", list->entry(1), false, 1280, 1024).look) {
@@ -154,7 +154,7 @@ SkinPictures skin_pictures(const QString& program_dir) {
     for (int i = 0; i < lcd::element_count; ++i) {
         const lcd::Picture& picture = window.element(static_cast<lcd::ElementId>(i)).picture;
         if (picture && counted.insert(picture.get()).second)
-            pictures.mib += static_cast<double>(picture->image().sizeInBytes()) / (1 << 20);
+            pictures.mib += static_cast<double>(picture->size_in_bytes()) / (1 << 20);
     }
     QDir::setCurrent(here);
     return pictures;

@@ -12,8 +12,8 @@ namespace {
 using lcd::ElementId;
 
 std::uint32_t opaque(skin::Colour c) {
-    return 0xff000000u | static_cast<std::uint32_t>(c.red()) << 16 | static_cast<std::uint32_t>(c.green()) << 8 |
-           static_cast<std::uint32_t>(c.blue());
+    return 0xff000000u | static_cast<std::uint32_t>(c.red()) << 16 |
+           static_cast<std::uint32_t>(c.green()) << 8 | static_cast<std::uint32_t>(c.blue());
 }
 
 // Each of a premultiplied pixel's four channels times a / 255, rounded: two channels at a time.
@@ -53,8 +53,8 @@ class Canvas {
         const Rect r = clip.intersected({x0, y0, picture.width(), picture.height()});
         const std::span<const std::uint32_t> source = picture.pixels();
         for (int y = r.top; y < r.bottom(); ++y) {
-            const std::uint32_t* s = source.data() + static_cast<std::ptrdiff_t>(y - y0) * picture.width() +
-                                     (r.left - x0);
+            const std::uint32_t* s =
+                source.data() + static_cast<std::ptrdiff_t>(y - y0) * picture.width() + (r.left - x0);
             std::uint32_t* d = row(y) + r.left;
             for (int i = 0; i < r.width; ++i)
                 d[i] = over(s[i], d[i]);
@@ -67,7 +67,8 @@ class Canvas {
         const Rect r = clip.intersected(to);
         if (r.empty() || picture.width() <= 0 || picture.height() <= 0) return;
         const auto source_index = [](int at, int from, int size) {
-            return static_cast<int>((2 * static_cast<long long>(at) + 1) * from / (2 * static_cast<long long>(size)));
+            return static_cast<int>((2 * static_cast<long long>(at) + 1) * from /
+                                    (2 * static_cast<long long>(size)));
         };
         for (int y = r.top; y < r.bottom(); ++y) {
             const int sy = source_index(y - to.top, picture.height(), to.height);
@@ -162,7 +163,8 @@ void ScreenFrame::compose(const Rect& area, const lcd::Lcd& window) {
 void ScreenFrame::remember(const lcd::Lcd& window) {
     for (int i = 0; i < lcd::element_count; ++i) {
         const lcd::Element& e = window.element(static_cast<ElementId>(i));
-        seen_[static_cast<std::size_t>(i)] = Seen{e.visible, e.picture.get(), e.left, e.top, e.width, e.height};
+        seen_[static_cast<std::size_t>(i)] =
+            Seen{e.visible, e.picture.get(), e.left, e.top, e.width, e.height};
     }
 }
 
@@ -199,10 +201,10 @@ void ScreenFrame::rebuild_shape() {
                 ++x;
             runs.push_back({start, y, x - start, 1});
         }
-        const bool same = runs.size() == open.size() &&
-                          std::equal(runs.begin(), runs.end(), open.begin(), [](const Rect& a, const Rect& b) {
-                              return a.left == b.left && a.width == b.width;
-                          });
+        const bool same =
+            runs.size() == open.size() &&
+            std::equal(runs.begin(), runs.end(), open.begin(),
+                       [](const Rect& a, const Rect& b) { return a.left == b.left && a.width == b.width; });
         if (same) {
             for (Rect& r : open)
                 ++r.height;

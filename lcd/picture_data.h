@@ -21,7 +21,8 @@ class PictureData {
     int height() const { return height_; }
     std::span<const std::uint32_t> pixels() const { return pixels_; }
     std::uint32_t pixel(int x, int y) const {
-        return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+        return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                       static_cast<std::size_t>(x)];
     }
     std::size_t size_in_bytes() const { return pixels_.size() * sizeof(std::uint32_t); }
 

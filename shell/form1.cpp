@@ -1,8 +1,9 @@
 #include "shell/form1.h"
 
+#include "frame/game_menu_picture.h"
 #include "lcd/stacking.h"
 #include "shell/application_title.h"
-#include "shell/game_menu_picture.h"
+#include "shell/qt_image.h"
 #include "shell/trace.h"
 
 #include <QApplication>
@@ -27,6 +28,25 @@ namespace {
 // cuts away: nothing of the window shows or takes the pointer, and the window keeps the keyboard.
 QRegion window_mask(const QRegion& shape) {
     return shape.isEmpty() ? QRegion(-1, -1, 1, 1) : shape;
+}
+
+QRegion region_of(const std::vector<frame::Rect>& rects) {
+    QRegion region;
+    for (const frame::Rect& r : rects)
+        region += QRect(r.left, r.top, r.width, r.height);
+    return region;
+}
+
+// The frame's shape comes in bands from top to bottom, each sorted from left to right, as QRegion keeps its
+// own: taken over in one go.
+QRegion shape_region(const std::vector<frame::Rect>& rects) {
+    std::vector<QRect> qrects;
+    qrects.reserve(rects.size());
+    for (const frame::Rect& r : rects)
+        qrects.emplace_back(r.left, r.top, r.width, r.height);
+    QRegion region;
+    region.setRects(qrects.data(), static_cast<int>(qrects.size()));
+    return region;
 }
 
 } // namespace
@@ -94,10 +114,9 @@ bool TForm1::Gfx_Init_Skin(int skin_index) {
     const QRect screen = screen_rect();
     // Only full screen shows the game menu. Its picture is drawn with text, and the fonts take a while to
     // load the first time: a start in the shaped window need not wait for them.
-    if (fullscreen_mode_) give_game_menu_picture(lcd_);
-    const auto applied =
-        skin::Gfx_Init_Skin(lcd_, program_dir_, skin_list_.entry(skin_index), fullscreen_mode_,
-                            screen.width(), screen.height(), picture_cache_);
+    if (fullscreen_mode_) frame::give_game_menu_picture(lcd_);
+    const auto applied = skin::Gfx_Init_Skin(lcd_, program_dir_, skin_list_.entry(skin_index),
+                                             fullscreen_mode_, screen.width(), screen.height());
     trace::step("skin");
     for (const std::string& text : applied.messages)
         messages_.error(QString::fromStdString(text));
@@ -179,12 +198,12 @@ template <typename Action> void TForm1::run_on_unit(Action action) {
 }
 
 void TForm1::refresh() {
-    const QRegion changed = frame_.update(lcd_);
+    const QRegion changed = region_of(frame_.update(lcd_));
     if (frame_.shape_revision() != shape_revision_) {
         // The shaped window takes its see-through pixels as its mask; full screen has none.
         shape_revision_ = frame_.shape_revision();
         if (frame_.look().colour_key)
-            setMask(window_mask(frame_.shape()));
+            setMask(window_mask(shape_region(frame_.shape())));
         else
             clearMask();
     }
@@ -202,8 +221,9 @@ std::optional<ElementId> TForm1::element_at(QPoint point) const {
 void TForm1::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
+    const QImage image = qimage_of(frame_);
     for (const QRect& r : event->region())
-        p.drawImage(r, frame_.image(), r);
+        p.drawImage(r, image, r);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     game_menu_.paint(p);
     // Once this first paint has gone to the display.

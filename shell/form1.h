@@ -4,6 +4,7 @@
 // driver, drags to the drag helper. It holds no game state of its own.
 
 #include "core/unit.h"
+#include "frame/screen_frame.h"
 #include "input/button_actions.h"
 #include "input/gamepads.h"
 #include "input/key_bindings.h"
@@ -16,12 +17,10 @@
 #include "shell/messages.h"
 #include "shell/real_ports.h"
 #include "shell/scheduler_driver.h"
-#include "shell/screen_frame.h"
 #include "shell/settings_store.h"
 #include "shell/unit_window.h"
 #include "shell/window_place.h"
 #include "skin/config_file.h"
-#include "skin/picture_cache.h"
 #include "sound/sound_system.h"
 
 #include <QWidget>
@@ -93,11 +92,9 @@ class TForm1 : public QWidget, public UnitWindow {
     input::KeyBindings& bindings() { return bindings_; }
     input::Gamepads& gamepads() { return gamepads_; }
     lcd::Lcd& elements() { return lcd_; }
-    const ScreenFrame& frame() const { return frame_; }
+    const frame::ScreenFrame& frame() const { return frame_; }
     const skin::SkinList& skins() const { return skin_list_; }
     bool fullscreen_mode() const { return fullscreen_mode_; }
-    // Applying a skin takes its pictures through `cache` from now on (null: decodes them each time).
-    void use_picture_cache(skin::PictureCache* cache) { picture_cache_ = cache; }
 
     // Repaints what changed on the unit's screen since the last call.
     void refresh();
@@ -150,7 +147,6 @@ class TForm1 : public QWidget, public UnitWindow {
     Messages& messages_;
     SettingsStore& settings_store_;
     skin::SkinList skin_list_;
-    skin::PictureCache* picture_cache_ = nullptr;
     bool fullscreen_mode_ = true;
     int skin_index_ = 0;
     bool game_menu_open_ = false;
@@ -173,7 +169,7 @@ class TForm1 : public QWidget, public UnitWindow {
     input::KeyRouter key_router_;
     input::PointerRouter pointer_router_;
     input::Gamepads gamepads_;
-    ScreenFrame frame_;
+    frame::ScreenFrame frame_;
     int shape_revision_ = -1;
 
     WindowDrag drag_;

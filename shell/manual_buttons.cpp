@@ -1,5 +1,6 @@
 #include "shell/manual_buttons.h"
 
+#include "shell/qt_image.h"
 #include "skin/picture.h"
 
 #include <QImage>
@@ -76,7 +77,7 @@ QImage button_image(ManualMark mark, bool pressed) {
 } // namespace
 
 lcd::Picture manual_button_picture(ManualMark mark, bool pressed) {
-    return std::make_shared<const lcd::PictureData>(button_image(mark, pressed));
+    return picture_of(button_image(mark, pressed));
 }
 
 } // namespace shell

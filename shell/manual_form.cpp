@@ -1,6 +1,7 @@
 #include "shell/manual_form.h"
 
 #include "shell/manual_buttons.h"
+#include "shell/qt_image.h"
 #include "skin/picture.h"
 
 #include <QGuiApplication>
@@ -39,7 +40,7 @@ bool contains(const lcd::Element& e, QPoint point) {
 }
 
 void draw(QPainter& p, const lcd::Element& e) {
-    if (e.visible && e.picture) p.drawImage(QPoint(e.left, e.top), e.picture->image());
+    if (e.visible && e.picture) p.drawImage(QPoint(e.left, e.top), qimage_of(*e.picture));
 }
 
 } // namespace

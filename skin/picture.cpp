@@ -1,21 +1,14 @@
 #include "skin/picture.h"
 
+#include "skin/picture_decoder.h"
 #include "skin/picture_end.h"
 #include "skin/whole_file.h"
-
-#include <QBuffer>
-#include <QByteArray>
-#include <QImageReader>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
-#include <string_view>
-#include <vector>
-
-#include <sys/mman.h>
-#include <unistd.h>
+#include <optional>
 
 namespace skin {
 
@@ -24,95 +17,18 @@ namespace {
 // Far above any backdrop a skin would ship; the decoder has its own limit on the decoded size.
 constexpr std::size_t max_picture_file_size = 64 * 1024 * 1024;
 
-enum class Format { bmp, png, jpeg, unknown };
-
-Format format_of(const std::filesystem::path& file) {
+std::optional<PictureFormat> format_of(const std::filesystem::path& file) {
     std::string ext = file.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (ext == ".bmp") return Format::bmp;
-    if (ext == ".png") return Format::png;
-    if (ext == ".jpg" || ext == ".jpeg") return Format::jpeg;
-    return Format::unknown;
-}
-
-const char* reader_format(Format f) {
-    switch (f) {
-    case Format::bmp:
-        return "bmp";
-    case Format::png:
-        return "png";
-    default:
-        return "jpeg";
-    }
-}
-
-// Standard error while one file is decoded. libpng writes its errors there itself ("libpng error: Not a
-// PNG file", "libpng error: IHDR: CRC error"), naming no file and saying more than the decoder's own reason;
-// they become part of the reason the file cannot be used, which is told with the file's name.
-class DecoderOutput {
-  public:
-    DecoderOutput() {
-        std::fflush(stderr);
-        capture_ = memfd_create("decoder output", MFD_CLOEXEC);
-        saved_ = capture_ < 0 ? -1 : dup(STDERR_FILENO);
-        if (saved_ >= 0 && dup2(capture_, STDERR_FILENO) < 0) restore();
-    }
-    ~DecoderOutput() {
-        restore();
-        if (capture_ >= 0) close(capture_);
-    }
-    DecoderOutput(const DecoderOutput&) = delete;
-    DecoderOutput& operator=(const DecoderOutput&) = delete;
-
-    // Each line written meanwhile, once, after "; ".
-    std::string said() {
-        restore();
-        if (capture_ < 0) return {};
-        char buffer[2048];
-        const ssize_t size = pread(capture_, buffer, sizeof buffer, 0);
-        std::vector<std::string_view> lines;
-        std::string out;
-        for (std::string_view text(buffer, size > 0 ? static_cast<std::size_t>(size) : 0); !text.empty();) {
-            const std::size_t end = std::min(text.find('\n'), text.size());
-            const std::string_view line = text.substr(0, end);
-            text.remove_prefix(std::min(end + 1, text.size()));
-            if (line.empty() || std::ranges::find(lines, line) != lines.end()) continue;
-            lines.push_back(line);
-            out += "; " + std::string(line);
-        }
-        return out;
-    }
-
-  private:
-    void restore() {
-        if (saved_ < 0) return;
-        std::fflush(stderr);
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
-        saved_ = -1;
-    }
-
-    int capture_ = -1;
-    int saved_ = -1;
-};
-
-// Every pixel of the bottom-left pixel's colour becomes see-through.
-QImage without_ground(const QImage& picture) {
-    QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    const QRgb ground = rgb.pixel(0, rgb.height() - 1) & RGB_MASK;
-    QImage out(rgb.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* src = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < rgb.width(); ++x)
-            dst[x] = (src[x] & RGB_MASK) == ground ? 0u : (src[x] | 0xff000000u);
-    }
-    return out;
+    if (ext == ".bmp") return PictureFormat::bmp;
+    if (ext == ".png") return PictureFormat::png;
+    if (ext == ".jpg" || ext == ".jpeg") return PictureFormat::jpeg;
+    return std::nullopt;
 }
 
 // Every picture is held as 32-bit pixels once decoded.
-std::uint64_t decoded_size(QSize size) {
-    return std::uint64_t(size.width()) * std::uint64_t(size.height()) * 4;
+std::uint64_t decoded_size(int width, int height) {
+    return std::uint64_t(width) * std::uint64_t(height) * 4;
 }
 
 std::string megabytes(std::uint64_t bytes) {
@@ -121,58 +37,69 @@ std::string megabytes(std::uint64_t bytes) {
 }
 
 // The size rounded up and what is left rounded down, so the numbers never read as if the picture fitted.
-PictureLoad over_budget(QSize size, std::size_t memory_left) {
+PictureLoad over_budget(int width, int height, std::size_t memory_left) {
     return {nullptr,
-            "its " + std::to_string(size.width()) + " x " + std::to_string(size.height()) + " pixels take " +
-                megabytes(decoded_size(size)) + " decoded, more than the " +
+            "its " + std::to_string(width) + " x " + std::to_string(height) + " pixels take " +
+                megabytes(decoded_size(width, height)) + " decoded, more than the " +
                 std::to_string(memory_left >> 20) + " MB left",
             true};
+}
+
+std::uint32_t premultiplied(std::uint32_t argb) {
+    const std::uint32_t a = argb >> 24;
+    if (a == 255) return argb;
+    if (a == 0) return 0;
+    const auto channel = [&](int shift) { return ((argb >> shift & 0xffu) * a + 127) / 255 << shift; };
+    return a << 24 | channel(16) | channel(8) | channel(0);
+}
+
+// PNG keeps its alpha; a BMP drawn transparently loses every pixel of its bottom-left pixel's colour; the
+// rest are opaque.
+std::vector<std::uint32_t> settle_transparency(DecodedPicture& decoded, PictureFormat format,
+                                               bool transparent) {
+    std::vector<std::uint32_t> pixels = std::move(decoded.pixels);
+    if (format == PictureFormat::png) {
+        for (std::uint32_t& p : pixels)
+            p = premultiplied(p);
+    } else if (format == PictureFormat::bmp && transparent && !pixels.empty()) {
+        const std::uint32_t ground =
+            pixels[static_cast<std::size_t>(decoded.height - 1) * static_cast<std::size_t>(decoded.width)] &
+            0xffffffu;
+        for (std::uint32_t& p : pixels)
+            p = (p & 0xffffffu) == ground ? 0u : (p | 0xff000000u);
+    } else {
+        for (std::uint32_t& p : pixels)
+            p |= 0xff000000u;
+    }
+    return pixels;
 }
 
 } // namespace
 
 bool is_bmp(const std::filesystem::path& file) {
-    return format_of(file) == Format::bmp;
+    return format_of(file) == PictureFormat::bmp;
 }
 
 PictureLoad load_picture(const std::filesystem::path& file, bool transparent, std::size_t memory_left) {
-    const Format format = format_of(file);
-    if (format == Format::unknown) return {nullptr, "not a BMP, PNG or JPEG picture (by its extension)"};
+    const std::optional<PictureFormat> format = format_of(file);
+    if (!format) return {nullptr, "not a BMP, PNG or JPEG picture (by its extension)"};
     // Read through the guarded whole-file read rather than by name, so a named pipe or a read error in
     // place of a picture gives the placeholder instead of a stall.
     const WholeFile read = read_whole_file(file, max_picture_file_size);
     if (!read) return {nullptr, "cannot read it: " + read.error};
-    if ((format == Format::bmp && bmp_cut_short(read.bytes)) ||
-        (format == Format::jpeg && jpeg_cut_short(read.bytes)))
+    if ((format == PictureFormat::bmp && bmp_cut_short(read.bytes)) ||
+        (format == PictureFormat::jpeg && jpeg_cut_short(read.bytes)))
         return {nullptr, "its data ends early"};
-    DecoderOutput decoder;
-    QByteArray bytes = QByteArray::fromRawData(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, reader_format(format));
-    reader.setDecideFormatFromContent(false);
     // The header tells the size, so a picture that does not fit is refused before it takes any memory.
-    if (const QSize size = reader.size(); size.isValid() && decoded_size(size) > memory_left)
-        return over_budget(size, memory_left);
-    QImage image = reader.read();
-    if (image.isNull())
-        return {nullptr, "it does not decode: " + reader.errorString().toStdString() + decoder.said()};
-    switch (format) {
-    case Format::png:
-        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        break;
-    case Format::bmp:
-        image = transparent ? without_ground(image)
-                            : image.convertToFormat(QImage::Format_RGB32)
-                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        break;
-    default:
-        image =
-            image.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        break;
-    }
-    if (decoded_size(image.size()) > memory_left) return over_budget(image.size(), memory_left);
-    return {std::make_shared<const lcd::PictureData>(std::move(image)), {}};
+    if (const auto size = picture_size(file, read.bytes, *format);
+        size && decoded_size(size->width, size->height) > memory_left)
+        return over_budget(size->width, size->height, memory_left);
+    DecodedPicture decoded = decode_picture(file, read.bytes, *format);
+    if (decoded.pixels.empty()) return {nullptr, "it does not decode: " + decoded.error};
+    if (decoded_size(decoded.width, decoded.height) > memory_left)
+        return over_budget(decoded.width, decoded.height, memory_left);
+    std::vector<std::uint32_t> pixels = settle_transparency(decoded, *format, transparent);
+    return {std::make_shared<const lcd::PictureData>(decoded.width, decoded.height, std::move(pixels)), {}};
 }
 
 void warn_unusable_picture(const std::filesystem::path& file, const PictureLoad& load) {
@@ -181,12 +108,12 @@ void warn_unusable_picture(const std::filesystem::path& file, const PictureLoad&
 
 lcd::Picture placeholder_picture() {
     static const lcd::Picture placeholder = [] {
-        QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
-        image.fill(qRgb(0, 0, 0));
-        for (int y = 1; y < 9; ++y)
-            for (int x = 1; x < 9; ++x)
-                image.setPixel(x, y, qRgb(255, 0, 0));
-        return std::make_shared<const lcd::PictureData>(std::move(image));
+        constexpr int side = 10;
+        std::vector<std::uint32_t> pixels(side * side, 0xff000000u);
+        for (int y = 1; y < side - 1; ++y)
+            for (int x = 1; x < side - 1; ++x)
+                pixels[static_cast<std::size_t>(y * side + x)] = 0xffff0000u;
+        return std::make_shared<const lcd::PictureData>(side, side, std::move(pixels));
     }();
     return placeholder;
 }

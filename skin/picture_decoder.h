@@ -32,6 +32,7 @@ struct PictureSize {
 std::optional<PictureSize> picture_size(const std::filesystem::path& file, std::span<const char> bytes,
                                         PictureFormat format);
 // Decodes the bytes of `file` as `format` (never by their content).
-DecodedPicture decode_picture(const std::filesystem::path& file, std::span<const char> bytes, PictureFormat format);
+DecodedPicture decode_picture(const std::filesystem::path& file, std::span<const char> bytes,
+                              PictureFormat format);
 
 } // namespace skin

@@ -59,8 +59,8 @@ void add_backdrop_and_logo(lcd::Lcd& window, const SkinFile& file, const std::st
     if (auto logo = named_picture(pictures, skin_folder, file.logo_file, true)) {
         lcd::Element& e = window.element(ElementId::im_backdrop_logo);
         e.picture = std::move(logo);
-        e.width = e.picture->image().width();
-        e.height = e.picture->image().height();
+        e.width = e.picture->width();
+        e.height = e.picture->height();
         window.show(ElementId::im_backdrop_logo, true);
         const int right = look.client_width - e.width, bottom = look.client_height - e.height;
         switch (file.logo_position) {
@@ -105,7 +105,7 @@ UnitSize unit_size(const SkinFile& file) {
 }
 
 SkinApplied Gfx_Init_Skin(lcd::Lcd& window, const std::filesystem::path& program_dir, const skin_entry& entry,
-                          bool fullscreen_mode, int screen_width, int screen_height, PictureCache* cache) {
+                          bool fullscreen_mode, int screen_width, int screen_height) {
     SkinApplied result;
     const auto file = load_skin_file(skin_file_path(program_dir, entry));
     if (!file) {
@@ -129,7 +129,7 @@ SkinApplied Gfx_Init_Skin(lcd::Lcd& window, const std::filesystem::path& program
     }
 
     // A file that exists but gives no picture is worth a line for the skin's author; the unit still starts.
-    SkinPictures pictures(warn_unusable_picture, cache);
+    SkinPictures pictures(warn_unusable_picture);
     for (std::size_t i = 0; i < file->images.size(); ++i) {
         const ImageSection& section = file->images[i];
         lcd::Element& e = window.element(skin_elements[i].id);

@@ -5,8 +5,9 @@
 // are also written enlarged pixel for pixel, to inspect the segment art.
 
 #include "lcd/lcd.h"
-#include "shell/game_menu_picture.h"
-#include "shell/screen_frame.h"
+#include "shell/qt_image.h"
+#include "frame/game_menu_picture.h"
+#include "frame/screen_frame.h"
 #include "skin/config_file.h"
 #include "skin/skin_loader.h"
 
@@ -73,11 +74,12 @@ std::optional<QImage> render(const skin::skin_entry& entry, bool fullscreen,
     for (const std::string& text : applied.messages)
         std::fprintf(stderr, "%s\n", text.c_str());
     if (!applied.look) return std::nullopt;
-    shell::give_game_menu_picture(window);
+    frame::give_game_menu_picture(window);
     show(window);
-    shell::ScreenFrame frame;
+    frame::ScreenFrame frame;
     frame.set_look(*applied.look, window);
-    return fullscreen ? frame.image() : on_checkerboard(frame.image());
+    const QImage image = shell::qimage_of(frame).copy();
+    return fullscreen ? image : on_checkerboard(image);
 }
 
 void save(const QImage& image, const QDir& out, const QString& name) {

@@ -2,6 +2,7 @@
 // reads them: every file is there, decodes, and has the size its window is laid out for.
 
 #include "skin/config_file.h"
+#include "shell/qt_image.h"
 #include "skin/paths.h"
 #include "skin/picture.h"
 
@@ -22,7 +23,7 @@ std::filesystem::path program_dir() {
 QSize picture_size(const std::string& relative) {
     const auto load = skin::load_picture(skin::resolve_path(program_dir(), relative), false);
     EXPECT_TRUE(load) << relative << ": " << load.error;
-    return load ? load.picture->image().size() : QSize();
+    return load ? shell::qimage_of(*load.picture).size() : QSize();
 }
 
 // The viewer shows a page at its own size from the top-left corner, so every page must fill the viewer's

@@ -1,6 +1,7 @@
 #pragma once
 // Small stand-ins for the unit's outside world, and a rig that puts a unit together with them.
 
+#include "tests/support/glyph_picture.h"
 #include "core/unit.h"
 
 #include <cstdint>
@@ -11,12 +12,6 @@
 #include <string>
 #include <vector>
 
-// Glyph pictures that say which digit they are, so a test can read the digit positions.
-class lcd::PictureData {
-  public:
-    explicit PictureData(int glyph) : glyph(glyph) {}
-    int glyph;
-};
 
 namespace core_test {
 
@@ -88,7 +83,7 @@ struct Rig {
     explicit Rig(unsigned seed = 1) : random(seed) {
         for (int g = 0; g < 20; ++g) {
             screen.element(*screen.digit_glyphs[static_cast<std::size_t>(g)]).picture =
-                std::make_shared<const lcd::PictureData>(g);
+                test_support::glyph_picture(g);
         }
         player.timers = &unit.timers();
     }
@@ -106,7 +101,7 @@ struct Rig {
         const auto& picture =
             screen.element(*screen.digit_positions[static_cast<std::size_t>(position)]).picture;
         if (!picture) return std::nullopt;
-        return picture->glyph;
+        return test_support::glyph_of(picture);
     }
     // The five digit positions as text: a large digit as itself, a small one in brackets, a blank as a
     // space; 1:07 PM reads " 107 ".

@@ -1,7 +1,8 @@
 #include "expected_frames.h"
+#include "shell/qt_image.h"
 
 #include "desktop.h"
-#include "shell/game_menu_picture.h"
+#include "frame/game_menu_picture.h"
 #include "skin/skin_loader.h"
 
 #include <QGuiApplication>
@@ -38,7 +39,7 @@ skin::SkinApplied apply_skin(lcd::Lcd& window, bool fullscreen) {
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(Desktop::program_dir().toStdString());
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    shell::give_game_menu_picture(window);
+    frame::give_game_menu_picture(window);
     const auto skins = skin::read_skin_list(".");
     auto applied =
         skin::Gfx_Init_Skin(window, ".", skins->entry(1), fullscreen, screen.width(), screen.height());
@@ -67,9 +68,9 @@ QImage expected_frame(bool fullscreen, const std::function<void(core::Unit&)>& a
     unit.game_mode = core::mode_startup;
     unit.Gam_Set_Mode();
     act(unit);
-    shell::ScreenFrame frame;
+    frame::ScreenFrame frame;
     frame.set_look(*applied.look, window);
-    return frame.image();
+    return shell::qimage_of(frame).copy();
 }
 
 int differing_pixels(const QImage& shot, const QImage& frame, QPoint at, QRgb underlay) {

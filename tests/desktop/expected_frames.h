@@ -3,7 +3,7 @@
 // a state by calling its button actions, and composed through the window's own code.
 
 #include "core/unit.h"
-#include "shell/screen_frame.h"
+#include "frame/screen_frame.h"
 
 #include <QImage>
 

@@ -94,7 +94,8 @@ TEST_F(WindowManager, TheShapedWindowSitsBelowATopPanelAndDragsBackToExactlyItsE
         << "at the top of the work area, centred";
 
     // On the case, above the buttons.
-    const QPoint on_case(image.width() / 2, desktop::element_rect(false, ElementId::btn_game_a_top).top() - 40);
+    const QPoint on_case(image.width() / 2,
+                         desktop::element_rect(false, ElementId::btn_game_a_top).top() - 40);
     ASSERT_EQ(qAlpha(image.pixel(on_case)), 255);
     const QPoint press = placed.topLeft() + on_case;
     for (const int step : {20, 5, 300}) {
@@ -157,7 +158,8 @@ TEST_F(WindowManager, KeysWorkTheUnitAfterADialogClosesWithoutAClick) {
         keys(unit, {key});
         const QString dialog = window_titled(title);
         ASSERT_FALSE(dialog.isEmpty());
-        ASSERT_TRUE(wait_until([&] { return xdotool({"getactivewindow"}) == dialog; })) << "the dialog has the keys";
+        ASSERT_TRUE(wait_until([&] { return xdotool({"getactivewindow"}) == dialog; }))
+            << "the dialog has the keys";
         xdotool({"key", "Escape"});
         ASSERT_TRUE(wait_until([&] { return window_titled(title, 0).isEmpty(); })) << "closed";
 

@@ -1,5 +1,6 @@
 #include "lcd/lcd.h"
 #include "lcd/stacking.h"
+#include "tests/support/glyph_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,6 @@
 #include <string>
 #include <vector>
 
-// The library only passes picture handles around; here a picture just remembers which glyph it is.
-class lcd::PictureData {
-  public:
-    explicit PictureData(int glyph) : glyph(glyph) {}
-    int glyph;
-};
 
 namespace {
 
@@ -55,13 +50,13 @@ class LcdTest : public ::testing::Test {
   protected:
     LcdTest() {
         for (int g = 0; g <= 19; ++g)
-            screen.element(*screen.digit_glyphs[g]).picture = std::make_shared<const lcd::PictureData>(g);
+            screen.element(*screen.digit_glyphs[g]).picture = test_support::glyph_picture(g);
     }
 
     // The glyph number a digit position shows, or -1 when it is blank.
     int shown(int position) const {
         const lcd::Picture& picture = screen.element(*screen.digit_positions[position]).picture;
-        return picture ? picture->glyph : -1;
+        return picture ? test_support::glyph_of(picture) : -1;
     }
 
     std::array<int, 5> panel() const { return {shown(1), shown(2), shown(3), shown(4), shown(5)}; }
@@ -205,7 +200,7 @@ TEST_F(LcdTest, ShowGlyphCopiesTheHandleAndLeavesVisibilityAlone) {
     EXPECT_FALSE(screen.is_lit(E::im_panel_digit_pos_2));
 
     // A later change to the glyph reaches the position only when it is shown again.
-    screen.element(E::im_panel_number_7).picture = std::make_shared<const lcd::PictureData>(70);
+    screen.element(E::im_panel_number_7).picture = test_support::glyph_picture(70);
     EXPECT_EQ(shown(2), 7);
     screen.show_glyph(2, 7);
     EXPECT_EQ(shown(2), 70);
@@ -236,7 +231,7 @@ TEST_F(LcdTest, ShowAllDarkLeavesBlankVisibleDigitPositions) {
         lcd::Lcd fresh;
         std::swap(screen, fresh);
         for (int g = 0; g <= 19; ++g)
-            screen.element(*screen.digit_glyphs[g]).picture = std::make_shared<const lcd::PictureData>(g);
+            screen.element(*screen.digit_glyphs[g]).picture = test_support::glyph_picture(g);
         if (first_lit) screen.Vid_Show_All(true);
         screen.Vid_Show_All(false);
         for (ElementId id : lcd_segments())

@@ -1,4 +1,5 @@
 #include "skin/manual_pages.h"
+#include "shell/qt_image.h"
 
 #include "program_folder.h"
 #include "skin/picture.h"
@@ -14,7 +15,7 @@ void picture(const ProgramFolder& folder, const std::string& relative, int w, in
 }
 
 QColor colour_of(const lcd::Picture& picture) {
-    return QColor(picture->image().pixel(0, 0));
+    return QColor(shell::qimage_of(*picture).pixel(0, 0));
 }
 
 TEST(GfxInitManual, PagesComeFromTheDefaultFolderWhateverItsLetterCase) {

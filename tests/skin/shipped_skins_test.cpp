@@ -2,6 +2,7 @@
 // exist and decode, and its elements lie inside the unit with a size.
 
 #include "skin/config_file.h"
+#include "shell/qt_image.h"
 #include "skin/paths.h"
 #include "skin/picture.h"
 #include "skin/skin_elements.h"
@@ -69,8 +70,8 @@ TEST(ShippedSkins, EveryNamedPictureExistsAndDecodes) {
             if (skin::names_picture(extra)) open(extra, true);
         const auto preview = open(entry.preview, true);
         if (preview) {
-            EXPECT_LE(preview.picture->image().width(), 340) << entry.path;
-            EXPECT_LE(preview.picture->image().height(), 358) << entry.path;
+            EXPECT_LE(preview.picture->width(), 340) << entry.path;
+            EXPECT_LE(preview.picture->height(), 358) << entry.path;
         }
         EXPECT_TRUE(file.bg_color.colour) << entry.path << " BgColor " << file.bg_color.text;
         EXPECT_TRUE(file.transp_color.colour) << entry.path << " TranspColor " << file.transp_color.text;
@@ -107,7 +108,7 @@ TEST(ShippedSkins, SegmentsHaveASeeThroughGround) {
             const auto load =
                 skin::load_picture(skin::resolve_path(program_dir(), entry.path + e.filename), true);
             ASSERT_TRUE(load) << load.error;
-            const QImage& image = load.picture->image();
+            const QImage image = shell::qimage_of(*load.picture);
             bool see_through = false;
             for (int y = 0; y < image.height() && !see_through; ++y)
                 for (int x = 0; x < image.width() && !see_through; ++x)
