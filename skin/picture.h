@@ -5,27 +5,12 @@
 // meant for an element drawn transparently (and is opaque otherwise).
 
 #include "lcd/element.h"
-
-#include <QImage>
+#include "lcd/picture_data.h"
 
 #include <cstddef>
 #include <filesystem>
 #include <limits>
 #include <string>
-
-namespace lcd {
-
-class PictureData {
-  public:
-    explicit PictureData(QImage image) : image_(std::move(image)) {}
-    // Premultiplied ARGB, ready to draw.
-    const QImage& image() const { return image_; }
-
-  private:
-    QImage image_;
-};
-
-} // namespace lcd
 
 namespace skin {
 

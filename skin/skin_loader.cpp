@@ -59,8 +59,8 @@ void add_backdrop_and_logo(lcd::Lcd& window, const SkinFile& file, const std::st
     if (auto logo = named_picture(pictures, skin_folder, file.logo_file, true)) {
         lcd::Element& e = window.element(ElementId::im_backdrop_logo);
         e.picture = std::move(logo);
-        e.width = e.picture->image().width();
-        e.height = e.picture->image().height();
+        e.width = e.picture->width();
+        e.height = e.picture->height();
         window.show(ElementId::im_backdrop_logo, true);
         const int right = look.client_width - e.width, bottom = look.client_height - e.height;
         switch (file.logo_position) {

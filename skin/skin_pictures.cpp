@@ -19,7 +19,7 @@ const PictureLoad& SkinPictures::load(const std::filesystem::path& file, bool tr
     load = cache_ ? cache_->load(file, transparent, picture_budget - used_)
                   : load_picture(file, transparent, picture_budget - used_);
     if (load) {
-        used_ += static_cast<std::size_t>(load.picture->image().sizeInBytes());
+        used_ += load.picture->size_in_bytes();
     } else {
         if (load.over_budget)
             load.error +=
