@@ -7,11 +7,16 @@
 #include <QPlatformSurfaceEvent>
 
 #include <algorithm>
+#include <utility>
 
 namespace input {
 namespace {
 
 using Clock = KeyPairing::Clock;
+
+// How long a fence may take to come back before the due releases are settled without it: far longer than a
+// round trip to the X server on a busy machine, so only a connection in trouble waits that long.
+constexpr std::chrono::milliseconds fence_timeout{500};
 
 // A key by its scan code, which stays the same whatever Shift does to the key's symbol; events made by
 // programs (tests) may carry none.
@@ -38,15 +43,20 @@ void KeyLayer::install(QGuiApplication& app) {
 KeyLayer::KeyLayer(bool hold_releases, QObject* parent) : QObject(parent), pairing_(hold_releases) {
     due_timer_.setSingleShot(true);
     due_timer_.setTimerType(Qt::PreciseTimer);
-    connect(&due_timer_, &QTimer::timeout, this, [this] {
-        deliver_releases(pairing_.due(Clock::now()));
-        rearm();
-    });
+    connect(&due_timer_, &QTimer::timeout, this, [this] { settle_due(); });
     // The program lost the keyboard: the keys still down come up in another program.
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state != Qt::ApplicationActive) deliver_releases(pairing_.forget());
-        rearm();
+        if (state != Qt::ApplicationActive) forget_keys();
     });
+    if (hold_releases)
+        fence_ = X11EventFence::make(
+            [this](std::uint32_t key, std::uint32_t time) {
+                if (pairing_.press_received(key, time)) held_.erase(key);
+            },
+            [this] {
+                // Settled from the event loop rather than from inside Qt's reading of the connection.
+                if (fence_sent_) due_timer_.start(0);
+            });
 }
 
 bool KeyLayer::eventFilter(QObject* receiver, QEvent* event) {
@@ -60,8 +70,7 @@ bool KeyLayer::eventFilter(QObject* receiver, QEvent* event) {
          (type == QEvent::PlatformSurface && static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
                                                  QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed));
     if (keys_window_goes) {
-        deliver_releases(pairing_.forget());
-        rearm();
+        forget_keys();
         return false;
     }
     // A key event reaches its window first, then the window hands it to its widgets: the layer takes it
@@ -81,11 +90,15 @@ bool KeyLayer::eventFilter(QObject* receiver, QEvent* event) {
     deliver_releases(outcome.releases);
     switch (outcome.verdict) {
     case KeyPairing::Verdict::press:
-    case KeyPairing::Verdict::release:
+        pressed_in_[key] = window;
         deliver(window, key_event, false);
         break;
     case KeyPairing::Verdict::repeat:
-        deliver(window, key_event, true);
+        if (const auto it = pressed_in_.find(key); it != pressed_in_.end() && it->second == window)
+            deliver(window, key_event, true);
+        break;
+    case KeyPairing::Verdict::release:
+        deliver_release(key, window, key_event);
         break;
     case KeyPairing::Verdict::hold:
         held_[key] = {window, std::unique_ptr<QKeyEvent>(key_event.clone())};
@@ -107,15 +120,43 @@ void KeyLayer::deliver(QWindow* window, const QKeyEvent& original, bool auto_rep
     delivering_.pop_back();
 }
 
+void KeyLayer::deliver_release(KeyPairing::Key key, QWindow* window, const QKeyEvent& release) {
+    const auto pressed = pressed_in_.extract(key);
+    if (!pressed.empty() && pressed.mapped() == window) deliver(window, release, false);
+}
+
 void KeyLayer::deliver_releases(const std::vector<KeyPairing::Key>& keys) {
     for (const KeyPairing::Key key : keys) {
         const auto node = held_.extract(key);
         if (node.empty() || !node.mapped().window) continue;
-        deliver(node.mapped().window, *node.mapped().event, false);
+        deliver_release(key, node.mapped().window, *node.mapped().event);
     }
 }
 
+void KeyLayer::forget_keys() {
+    deliver_releases(pairing_.forget());
+    pressed_in_.clear();
+    rearm();
+}
+
+void KeyLayer::settle_due() {
+    // The deadline ran from when the release was handled. A process kept off the processor longer than that
+    // may find the press that pairs with it already sent: a fence first reads everything the X server has
+    // sent so far, and tells the pairing of every press in it.
+    if (fence_ && !fence_sent_) {
+        fence_sent_ = true;
+        fence_->send();
+        due_timer_.start(fence_timeout);
+        return;
+    }
+    fence_sent_ = false;
+    deliver_releases(pairing_.due(Clock::now()));
+    rearm();
+}
+
 void KeyLayer::rearm() {
+    // A fence on its way settles what is due when it comes back.
+    if (fence_sent_) return;
     const auto due = pairing_.next_due();
     if (!due) {
         due_timer_.stop();

@@ -16,6 +16,7 @@ std::vector<KeyPairing::Key> KeyPairing::settle_others(Key key) {
 }
 
 KeyPairing::Outcome KeyPairing::press(Key key, EventTime time) {
+    if (const auto it = received_.find(key); it != received_.end() && it->second == time) received_.erase(it);
     Outcome out{settle_others(key), Verdict::press};
     if (const auto it = std::ranges::find(held_, key, &Held::key); it != held_.end()) {
         const bool paired = it->time == time;
@@ -29,10 +30,18 @@ KeyPairing::Outcome KeyPairing::press(Key key, EventTime time) {
     return out;
 }
 
+bool KeyPairing::press_received(Key key, EventTime time) {
+    // The key stays down: its press will come as a repeat.
+    if (std::erase_if(held_, [&](const Held& h) { return h.key == key && h.time == time; }) != 0) return true;
+    received_[key] = time;
+    return false;
+}
+
 KeyPairing::Outcome KeyPairing::release(Key key, EventTime time, bool marked_repeat, Clock::time_point now) {
     Outcome out{settle_others(key), Verdict::release};
-    // The window system found the repeat's press already: the key stays down.
-    if (marked_repeat) {
+    const auto received = received_.find(key);
+    // The repeat's press is known already: the key stays down.
+    if (marked_repeat || (received != received_.end() && received->second == time)) {
         out.verdict = Verdict::drop;
         return out;
     }
@@ -72,6 +81,7 @@ std::vector<KeyPairing::Key> KeyPairing::forget() {
         real.push_back(h.key);
     held_.clear();
     down_.clear();
+    received_.clear();
     return real;
 }
 

@@ -5,10 +5,14 @@
 // held and one release when it goes up; otherwise every repeat is a release and a press with the same
 // server time. The pairing remembers which keys are down, so a press of a key already down is a repeat, and,
 // where releases may belong to repeats, holds each release back until the press that would pair with it is
-// ruled out: a press of the same key with another time, any other key's event, or the deadline.
+// ruled out: a press of the same key with another time, any other key's event, or the deadline. The deadline
+// runs from when the release is handled; the caller first reads what the window system has already received
+// (a process kept off the processor may find the pairing press waiting there), and tells of each press it
+// finds before that press is handled.
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -43,9 +47,13 @@ class KeyPairing {
     explicit KeyPairing(bool hold_releases) : hold_releases_(hold_releases) {}
 
     Outcome press(Key key, EventTime time);
+    // The window system has received a press that press() is yet to be given: a release with the same key
+    // and time, held back or still to come, is a repeat's and is dropped. True when it dropped one held back.
+    bool press_received(Key key, EventTime time);
     // `marked_repeat`: the window system itself found the press that pairs with the release.
     Outcome release(Key key, EventTime time, bool marked_repeat, Clock::time_point now);
-    // Held-back releases whose time is up: real ones, to deliver now.
+    // Held-back releases whose time is up: real ones, to deliver now. Call it once the window system's
+    // received events have been read.
     std::vector<Key> due(Clock::time_point now);
     // When the next held-back release falls due.
     std::optional<Clock::time_point> next_due() const;
@@ -66,6 +74,8 @@ class KeyPairing {
     bool hold_releases_;
     std::set<Key> down_;
     std::vector<Held> held_;
+    // press_received's presses not yet given to press(), the latest of each key.
+    std::map<Key, EventTime> received_;
 };
 
 } // namespace input

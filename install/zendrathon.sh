@@ -1,7 +1,5 @@
 #!/bin/sh
-# Starts the installed simulator. The program reads its skins, sounds and manual pages from the current
-# folder, so it has to run from its own folder; the user's settings live in the user's configuration
-# folder, never here.
+# Starts the installed simulator, which works in its own folder; the user's settings live in the user's
+# configuration folder, never there.
 here=$(dirname "$(readlink -f "$0")")
-cd "$here/../lib/zendrathon" || exit 1
-exec ./zendrathon "$@"
+exec "$here/../lib/zendrathon/zendrathon" "$@"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds the project into build/ (the program folder is build/program/).
+# Configures and builds the project, its tests and benchmarks included, into build/ (the program folder is
+# build/program/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+bash scripts/setup.sh test
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENDRATHON_TESTS=ON -DZENDRATHON_BENCH=ON "$@" >/dev/null
 cmake --build build -j "$(nproc)"

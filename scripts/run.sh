@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
-# Builds the simulator (the program alone, not the tests) and starts it from its program folder, with the
-# shipped skins.
+# Builds the simulator (the program alone, not the tests) and starts it with the shipped skins.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENDRATHON_TESTS=OFF -DZENDRATHON_BENCH=OFF >/dev/null
 # Only the work a build does shows, so an up-to-date build leaves the program's own words alone on screen.
 cmake --build build -j "$(nproc)" --target zendrathon | sed -E '/^\[ *[0-9]+%\] (Built target|Automatic MOC)/d'
-cd build/program
-exec ./zendrathon "$@"
+exec build/program/zendrathon "$@"

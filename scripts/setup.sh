@@ -1,15 +1,28 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the simulator needs to build, run and test, when any is missing.
+# Installs the Debian 12 packages that building and running the simulator need, when any is missing; with
+# the argument `test`, also those that its tests and benchmarks need.
+# usage: setup.sh [test]
 set -euo pipefail
 
 packages=(
-    build-essential cmake pkg-config
+    build-essential cmake pkg-config dpkg-dev file
     qt6-base-dev libsdl2-dev libsdl2-mixer-dev libxcb1-dev libxcb-xkb-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    desktop-file-utils dpkg-dev file lintian
     fonts-dejavu-core fonts-liberation2
-    xvfb xauth xdotool x11-utils tigervnc-standalone-server openbox tint2
 )
+case ${1:-} in
+"") ;;
+test)
+    packages+=(
+        libgtest-dev libgmock-dev libbenchmark-dev
+        desktop-file-utils lintian
+        xvfb xauth xdotool x11-utils tigervnc-standalone-server openbox tint2
+    )
+    ;;
+*)
+    echo "usage: $0 [test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

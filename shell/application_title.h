@@ -1,10 +1,11 @@
 #pragma once
 // The name the program goes by: the application's title, the splash screen's heading and the title of its
-// message boxes; and its version, shown by the splash screen and by --version.
+// message boxes; and its version, shown by the splash screen and by --version, the project's
+// (CMakeLists.txt), which the package carries too.
 
 namespace shell {
 
 inline constexpr char application_title[] = "Korvel: Zendrathon (Pentavox) Simulator";
-inline constexpr char application_version[] = "5.00";
+inline constexpr char application_version[] = ZENDRATHON_VERSION;
 
 } // namespace shell

@@ -13,6 +13,15 @@ namespace {
 
 constexpr int designed_font_size = 16;
 constexpr int smallest_font_size = 9;
+// The title, right of the menu symbol in the title bar.
+constexpr QRect title_area(36, 9, game_menu_width - 36, 12);
+
+QFont title_font() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    return font;
+}
 
 QString entry_text(const MenuItem& item, bool checked) {
     return QStringLiteral("   ") + item.caption + (checked ? QStringLiteral(" [V]") : QString());
@@ -39,6 +48,7 @@ QFont fitting_font(const MenuItems& items) {
 void GameMenu::open(const MenuItems& items) {
     close();
     font_ = fitting_font(items);
+    title_font_ = title_font();
     for (int i = 0; i < menu_item_count; ++i) {
         const MenuItem& item = items[static_cast<std::size_t>(i)];
         Entry entry;
@@ -83,6 +93,9 @@ GameMenu::Release GameMenu::release(QPoint point) {
 
 void GameMenu::paint(QPainter& p) const {
     if (!is_open()) return;
+    p.setFont(title_font_);
+    p.setPen(Qt::white);
+    p.drawText(title_area, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Game menu"));
     p.setFont(font_);
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = entries_[i];

@@ -1,7 +1,8 @@
 #pragma once
 // The built-in picture of the in-window game menu, 256 by 512 pixels: a title bar of 32 rows with the menu
-// symbol and the title "Game menu", over a panel of 80 % black. The element that carries it shows as much
-// as its own size lets through: the symbol alone while the menu is closed, the whole panel while it is open.
+// symbol, over a panel of 80 % black. The element that carries it shows as much as its own size lets
+// through: the symbol alone while the menu is closed, the whole panel while it is open, when the menu writes
+// its title and rows over it.
 
 #include "lcd/lcd.h"
 

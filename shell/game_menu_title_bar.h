@@ -1,7 +1,6 @@
 #pragma once
 // The game menu picture's title bar, its top rows, as premultiplied ARGB pixels row after row: drawn when
-// the program is built (assets/menu_picture), since its title is text and a process's first use of a font
-// costs it several milliseconds. Below the title bar the picture is one colour, the panel's.
+// the program is built (assets/menu_picture). Below the title bar the picture is one colour, the panel's.
 
 #include <cstdint>
 #include <span>

@@ -10,6 +10,7 @@
 #include "shell/desktop_links.h"
 #include "shell/form1.h"
 #include "shell/manual_form.h"
+#include "shell/program_folder.h"
 #include "shell/qt_messages.h"
 #include "shell/splash_form.h"
 #include "shell/stop_signals.h"
@@ -170,6 +171,8 @@ int run(shell::DesktopApplication& app) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before anything is read, --check-skin included.
+    if (!shell::enter_program_folder()) return 1;
     if (const auto status = shell::run_command_line(argc, argv)) return *status;
     shell::DesktopApplication app(argc, argv);
     shell::DesktopApplication::end_process(run(app));

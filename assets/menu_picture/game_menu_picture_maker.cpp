@@ -1,13 +1,11 @@
 // game_menu_picture_maker <C++ source>
 // Draws the in-window game menu's picture and writes its title bar's pixels in a C++ source file, which the
-// program is built with (below the title bar the picture is the panel's one colour). Drawn here rather than
-// when the program starts, because the title is text and a process's first use of a font costs it several
-// milliseconds (fontconfig's start); kept as pixels rather than as a picture file, because the first
-// picture a process decodes costs it about 2 ms more.
+// program is built with (below the title bar the picture is the panel's one colour); kept as pixels rather
+// than as a picture file, because the first picture a process decodes costs it about 2 ms more. The title's
+// text is not in it: the open menu writes it with its rows, sharp at any scale of the screen.
 
 #include "shell/game_menu_title_bar.h"
 
-#include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QSaveFile>
@@ -19,7 +17,7 @@ namespace {
 constexpr int width = shell::game_menu_picture_width;
 constexpr int height = shell::game_menu_picture_height;
 
-// A title bar of 32 rows with the menu symbol and the title, over a panel of 80 % black.
+// A black title bar of 32 rows with the menu symbol, over a panel of 80 % black.
 QImage game_menu_picture() {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(shell::game_menu_panel_pixel);
@@ -28,14 +26,6 @@ QImage game_menu_picture() {
     p.fillRect(0, 0, width, shell::game_menu_title_bar_rows, Qt::black);
     for (int row : {10, 15, 20})
         p.fillRect(8, row, 20, 1, Qt::white);
-    QFont font("DejaVu Sans");
-    font.setPixelSize(12);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.drawText(QRect(36, 9, width - 36, 12), Qt::AlignLeft | Qt::AlignVCenter, "Game menu");
     p.end();
     return image;
 }

@@ -20,10 +20,13 @@ manual.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from dpkg-shlibdeps; added here are the fonts the windows ask for by name and the sound
-# library, which the program opens while it runs (sound/mixer_library.cpp) rather than links.
+# The libraries come from dpkg-shlibdeps; added here are the fonts the windows ask for by name, and SDL and
+# SDL_mixer, which the program opens while it runs (sound/mixer_library.cpp, input/sdl_library.cpp) rather
+# than links: at the lowest versions that have every function it takes from them (SDL_GameControllerPath
+# came with SDL 2.24.0, Mix_PlayChannel as a function with SDL_mixer 2.6.0).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation2, libsdl2-mixer-2.0-0")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-dejavu-core, fonts-liberation2, libsdl2-2.0-0 (>= 2.24.0), libsdl2-mixer-2.0-0 (>= 2.6.0)")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 

@@ -65,7 +65,8 @@ TEST(ShippedDocuments, ReadmeAndVersionHistoryArePlainTextWithTheTitle) {
         ASSERT_TRUE(file) << name;
         const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         EXPECT_NE(text.find("Korvel: Zendrathon (Pentavox) Simulator"), std::string::npos) << name;
-        EXPECT_NE(text.find("5.00"), std::string::npos) << name;
+        EXPECT_NE(text.find("Version " ZENDRATHON_VERSION " "), std::string::npos)
+            << name << ": the program's version";
         for (unsigned char c : text)
             ASSERT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7f)) << name << ": " << int(c);
     }

@@ -66,7 +66,7 @@ QString Desktop::start(const QStringList& environment, const QString& folder) {
     for (const QString& setting : environment)
         env.insert(setting.section('=', 0, 0), setting.section('=', 1));
     program.setProcessEnvironment(env);
-    program.setWorkingDirectory(folder);
+    program.setWorkingDirectory(current_folder.isEmpty() ? folder : current_folder);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.start(folder + "/zendrathon", {});
     if (!program.waitForStarted(5000)) return {};

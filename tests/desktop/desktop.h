@@ -47,8 +47,8 @@ class Desktop : public testing::Test {
     // Writes the settings file the program will find, one "Name=value" per line.
     void store(const QStringList& values);
     QString stored() const;
-    // Starts the program from its folder (or the copy of it in `folder`), with extra "NAME=value"
-    // environment, and waits until its window shows; the window's X id.
+    // Starts the program (or the copy of it in `folder`) in `current_folder`, else in its own folder, with
+    // extra "NAME=value" environment, and waits until its window shows; the window's X id.
     QString start(const QStringList& environment = {}, const QString& folder = program_dir());
     // The program's visible window whose name is exactly `title`, once it shows.
     QString window_titled(const QString& title, int timeout_ms = 5000);
@@ -84,6 +84,8 @@ class Desktop : public testing::Test {
         wait_until([] { return false; }, ms);
     }
 
+    // The current folder start() gives the program: the program's folder when empty.
+    QString current_folder;
     const QColor underlay_colour{0, 160, 0};
     std::unique_ptr<Underlay> underlay;
     QTemporaryDir home;

@@ -97,14 +97,17 @@ class HeldKeys : public Desktop {
     }
 };
 
-TEST_F(HeldKeys, TenHoldsOfTimeEachStepOnce) {
+// Forty holds where the program pairs the server's repeated releases with their presses itself: there a
+// program kept off the processor past a release's deadline could take a repeat for a new press.
+TEST_F(HeldKeys, HoldsOfTimeEachStepOnce) {
+    const bool pairing = qEnvironmentVariableIntValue("ZENDRATHON_NO_DETECTABLE_AUTO_REPEAT") == 1;
     const QString unit = start_traced(false);
     ASSERT_FALSE(unit.isEmpty());
     keys(unit, {"3"}); // from the start-up display to time 1
     ASSERT_TRUE(wait_until([&] { return !buttons().empty() && buttons().back().mode == core::mode_time_1; }));
 
     int mode = core::mode_time_1;
-    for (int n = 1; n <= 10; ++n) {
+    for (int n = 1; n <= (pairing ? 40 : 10); ++n) {
         const auto lines = hold("3", 1500);
         mode = mode == core::mode_chrono ? core::mode_time_1 : mode + 1;
         EXPECT_EQ(count(lines, "press"), 1)
@@ -153,6 +156,31 @@ TEST_F(HeldKeys, TheManualsRightArrowHeldTurnsOnePageAtTheRelease) {
         EXPECT_EQ(until_shown(differing(n), "held_manual_after.png"), 0)
             << "one page at the release; see " << shot_path("held_manual_after.png").toStdString();
     }
+}
+
+// A key held down in the main window when F4 opens the manual: the manual did not get its press, so its
+// repeats and its release there turn no page, while a press of the manual's own turns one.
+TEST_F(HeldKeys, AKeyPressedInTheMainWindowTurnsNoManualPage) {
+    const QString unit = start_traced(false);
+    ASSERT_FALSE(unit.isEmpty());
+    keys(unit, {"3"});
+    xdotool({"keydown", "Right"});
+    keys(unit, {"F4"});
+    const QString manual = window_titled("Manual");
+    ASSERT_FALSE(manual.isEmpty());
+    const QRect page = geometry(manual);
+    const auto differing = [&](int n) { return manual_page_differs(page, n); };
+    ASSERT_EQ(until_shown(differing(1), "pressed_elsewhere_1.png"), 0);
+    pause(1000); // the server repeats the key into the manual
+    xdotool({"keyup", "Right"});
+    xdotool({"windowfocus", "--sync", manual});
+    xdotool({"key", "Right"});
+    EXPECT_EQ(until_shown(differing(2), "pressed_elsewhere_2.png"), 0)
+        << "see " << shot_path("pressed_elsewhere_2.png").toStdString();
+    pause(500);
+    EXPECT_EQ(until_shown(differing(2), "pressed_elsewhere_after.png", 0), 0)
+        << "the release of the key pressed in the main window turned a page; see "
+        << shot_path("pressed_elsewhere_after.png").toStdString();
 }
 
 // In full screen the game menu lies over the unit: a press that began on GAME A or on another row runs no

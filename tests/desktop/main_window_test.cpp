@@ -136,6 +136,44 @@ TEST_F(Desktop, ScaledWindowKeepsItsShapeOnTheDrawnUnit) {
     EXPECT_EQ(until_shown(differing, "scaled.png"), 0) << "see " << shot_path("scaled.png").toStdString();
 }
 
+// On a scaled screen the open game menu writes its title as sharply as its rows. A picture drawn at the
+// unit's own pixels and scaled up shows as blocks of two by two screen pixels of one colour; text written at
+// the screen's resolution has blocks of mixed pixels at its edges.
+TEST_F(Desktop, ScaledGameMenuWritesItsTitleAsSharplyAsItsRows) {
+    store({"FullscreenMode=1", "Skin=1", "SoundMode=2", "SplashScreen=0"});
+    const QString window = start({"QT_SCALE_FACTOR=2"});
+    ASSERT_FALSE(window.isEmpty());
+    const QPoint origin = geometry(window).topLeft();
+    const QPoint menu_button = origin + QPoint(20, 20);
+    xdotool({"mousemove", QString::number(menu_button.x()), QString::number(menu_button.y()), "click", "1"});
+
+    // Blocks of two by two screen pixels, in the title's place and in the first row's.
+    const auto mixed_blocks = [&](const QImage& shot, QRect area) {
+        int count = 0;
+        for (int y = area.top(); y < area.bottom(); y += 2)
+            for (int x = area.left(); x < area.right(); x += 2) {
+                const QRgb p = shot.pixel(origin + QPoint(x, y));
+                count += shot.pixel(origin + QPoint(x + 1, y)) != p ||
+                         shot.pixel(origin + QPoint(x, y + 1)) != p ||
+                         shot.pixel(origin + QPoint(x + 1, y + 1)) != p;
+            }
+        return count;
+    };
+    const QRect title(2 * 36, 2 * 9, 2 * 120, 2 * 12);
+    const QRect first_row(2 * 8, 2 * 36, 2 * 120, 2 * 24);
+    int title_blocks = 0, row_blocks = 0;
+    until_shown(
+        [&](const QImage& shot) {
+            title_blocks = mixed_blocks(shot, title);
+            row_blocks = mixed_blocks(shot, first_row);
+            return row_blocks == 0 ? 1 : 0;
+        },
+        "scaled_game_menu.png");
+    ASSERT_GT(row_blocks, 20) << "the menu opened; see " << shot_path("scaled_game_menu.png").toStdString();
+    EXPECT_GT(title_blocks, 20) << "the title is a picture scaled up; see "
+                                << shot_path("scaled_game_menu.png").toStdString();
+}
+
 // A start in full screen, then F12 to the shaped window and back: the window that started without
 // see-through pixels is made anew with them, its shape lets presses through, and the keyboard works it.
 TEST_F(Desktop, FullScreenCoversTheScreenWithTheSkinsLayoutAndF12BringsTheShapedWindow) {

@@ -1,5 +1,5 @@
-// A first run from the splash screen to a game, and the keys at work in the real window; a start without
-// the samples.
+// A first run from the splash screen to a game, and the keys at work in the real window; a start from
+// another folder; a start without the samples.
 
 #include "desktop.h"
 #include "expected_frames.h"
@@ -8,6 +8,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -59,6 +64,40 @@ TEST_F(Desktop, FirstRunGoesFromTheSplashScreenToAGameAndEndsWithExit) {
     const QString settings = stored();
     for (const char* value : {"Skin=1", "SoundMode=2", "SplashScreen=1"})
         EXPECT_TRUE(settings.contains(value)) << value << " in\n" << settings.toStdString();
+}
+
+// The loudest sample SDL's disk output has written so far (16-bit samples, as the sound output opens it).
+int loudest_written(const QString& disk_file) {
+    QFile file(disk_file);
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray bytes = file.readAll();
+    int loudest = 0;
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+        std::int16_t sample = 0;
+        std::memcpy(&sample, bytes.constData() + i, 2);
+        loudest = std::max(loudest, std::abs(int{sample}));
+    }
+    return loudest;
+}
+
+// Started from another folder, the program still finds its files in its own: the unit shows every picture
+// of its skin (no placeholder), a game plays its start sample, and the stored sound choice stays.
+TEST_F(Desktop, AStartFromAnotherFolderFindsTheSkinAndTheSamples) {
+    store({"FullscreenMode=0", "Skin=1", "SoundMode=0", "SplashScreen=0"});
+    current_folder = home.path();
+    const QString disk_file = home.filePath("sound.raw");
+    const QString unit = start({"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + disk_file});
+    ASSERT_FALSE(unit.isEmpty());
+    const QPoint at = geometry(unit).topLeft();
+    EXPECT_EQ(until_frame_shown(expected_frame(false, [](core::Unit&) {}), at, "another_folder.png"), 0)
+        << "see " << shot_path("another_folder.png").toStdString();
+
+    keys(unit, {"3", "1"}); // time 1, then game A, which starts with its sample
+    EXPECT_TRUE(wait_until([&] { return loudest_written(disk_file) > 1000; }, 10000))
+        << "the start sample plays";
+    keys(unit, {"Escape"});
+    ASSERT_TRUE(program.waitForFinished(5000));
+    EXPECT_TRUE(stored().contains("SoundMode=0")) << stored().toStdString();
 }
 
 // Without its samples the program cannot play: the user is told, and once the message is confirmed the

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # package_test.sh <build folder> <version>
 # Builds the Debian package as the README says, then checks its control fields, that it holds exactly what
-# `cmake --install --prefix /usr` lays out plus Debian's documents, that lintian finds no error, and that
-# the command unpacked into a temporary root checks the shipped skins clean.
+# `cmake --install --prefix /usr` lays out plus Debian's documents, that lintian finds no error and the
+# program hardened, and that the command unpacked into a temporary root checks the shipped skins clean.
 set -euo pipefail
 build=$1
 version=$2
@@ -57,8 +57,26 @@ for soname in $(readelf --dynamic "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/
         depends_on "$owner" || fail "Depends lacks $owner, which holds $soname: $depends"
     fi
 done
-for package in fonts-dejavu-core fonts-liberation2 libsdl2-mixer-2.0-0; do
+for package in fonts-dejavu-core fonts-liberation2; do
     depends_on "$package" || fail "Depends lacks $package: $depends"
+done
+# SDL and SDL_mixer are opened while the program runs, each function by its name: Depends asks for the
+# lowest version that has all of them, as the libraries' symbols files date each function.
+functions=$(strings "$program" | grep -E '^(SDL|Mix)_[A-Za-z0-9_]+$' | sort -u)
+for package in libsdl2-2.0-0 libsdl2-mixer-2.0-0; do
+    symbols=$(dpkg-query --control-path "$package" symbols)
+    lowest=
+    for function in $functions; do
+        version=$(awk -v symbol="$function@Base" '$1 == symbol { print $2 }' "$symbols")
+        if [ -n "$version" ] && { [ -z "$lowest" ] || dpkg --compare-versions "$version" gt "$lowest"; }; then
+            lowest=$version
+        fi
+    done
+    if [ -z "$lowest" ]; then
+        fail "the program takes no function from $package"
+    else
+        depends_on "$package (>= $lowest)" || fail "Depends lacks $package (>= $lowest): $depends"
+    fi
 done
 
 # --- Contents: what `cmake --install` lays out for /usr, and Debian's documents beside it
@@ -83,13 +101,18 @@ grep -qxF 'Exec="/usr/bin/zendrathon"' "$entry" || fail "the menu entry does not
 head_line=$(gzip -dc "$unpacked/usr/share/doc/zendrathon/changelog.gz" | sed -n 1p)
 [[ "$head_line" == "zendrathon ($version) "* ]] || fail "the changelog's latest entry is '$head_line'"
 
-# --- lintian
+# --- lintian, with its notes: the program is built with Debian's hardening flags
 lintian_status=0
-lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
+lintian --display-info --fail-on error "$deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
 grep -v '^running with root privileges' "$work/lintian.log" || true
 [ "$lintian_status" -eq 0 ] || fail "lintian reports errors"
+grep -q ' hardening-' "$work/lintian.log" && fail "lintian finds the program not hardened"
 
-# --- The unpacked command finds its own folder and every shipped skin is clean
+# --- The unpacked command tells the package's version, finds its own folder and checks every shipped skin
+# clean
+program_version=$("$unpacked/usr/bin/zendrathon" --version)
+[ "$program_version" = "Korvel: Zendrathon (Pentavox) Simulator $version" ] ||
+    fail "the program says '$program_version', the package's version is $version"
 if ! (cd "$work" && QT_QPA_PLATFORM=offscreen "$unpacked/usr/bin/zendrathon" --check-skin >"$work/check.log" 2>&1)
 then
     fail "the unpacked program's --check-skin failed:"

@@ -174,6 +174,11 @@ TEST_F(GameMenuTest, OpensWithTheItemsAsTheyAreAndHighlightsUnderThePointer) {
     QTest::mouseMove(form.get(), row(3));
     EXPECT_EQ(form->game_menu().hovered(), 3);
     const QImage shown = form->grab().toImage();
+    int title = 0;
+    for (int y = 9; y < 21; ++y)
+        for (int x = 36; x < 160; ++x)
+            title += QColor(shown.pixel(x, y)) == QColor(Qt::white);
+    EXPECT_GT(title, 30) << "the title in the title bar";
     EXPECT_EQ(QColor(shown.pixel(250, 32 * 4 + 2)), QColor(Qt::black)) << "the entry is opaque";
     EXPECT_NE(QColor(shown.pixel(250, 32 * 5 + 2)), QColor(Qt::black)) << "the panel lets the unit show";
     QTest::mouseMove(form.get(), row(2));

@@ -16,7 +16,8 @@ bool white(QRgb pixel) {
     return pixel == qRgba(255, 255, 255, 255);
 }
 
-TEST(GameMenuPicture, IsATitleBarWithSymbolAndTitleOverASeeThroughPanel) {
+// The title is not in the picture: the open menu writes it, sharp at any scale.
+TEST(GameMenuPicture, IsATitleBarWithSymbolOverASeeThroughPanel) {
     const lcd::Picture picture = shell::game_menu_picture();
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture, shell::game_menu_picture()) << "decoded once, shared by every window";
@@ -24,19 +25,17 @@ TEST(GameMenuPicture, IsATitleBarWithSymbolAndTitleOverASeeThroughPanel) {
     ASSERT_EQ(image.size(), QSize(256, 512));
     EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
 
-    int opaque_title = 0, panel = 0, title_text = 0;
+    int black_title = 0, panel = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
             if (y >= 32)
                 panel += pixel == qRgba(0, 0, 0, 204);
-            else
-                opaque_title += qAlpha(pixel) == 255;
-            if (y >= 9 && y < 21 && x >= 36) title_text += white(pixel);
+            else if (x >= 32)
+                black_title += pixel == qRgba(0, 0, 0, 255);
         }
-    EXPECT_EQ(opaque_title, 256 * 32);
+    EXPECT_EQ(black_title, (256 - 32) * 32);
     EXPECT_EQ(panel, 256 * 480) << "80 % black";
-    EXPECT_GT(title_text, 50) << "the title";
 
     // The menu symbol: three white bars and nothing else white around them.
     for (int y = 6; y < 25; ++y) {

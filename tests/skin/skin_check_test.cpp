@@ -29,6 +29,7 @@ std::filesystem::path shipped_program_dir() {
 // A clean skin: a 100 by 80 unit whose first element is a picture of the whole unit, and every other
 // element a 10 by 10 square in its top-left corner without a picture. Each case changes one part.
 struct Fixture {
+    int skins = 1;
     std::string config_skin =
         "Path=Skins\\Test\\\nName=Test\nSkinFile=Skin.ini\nSkinPreviewImg=preview.png\n";
     std::string common = "GameWidth=100\nGameHeight=80\n";
@@ -41,19 +42,20 @@ struct Fixture {
     std::string extra;
     // big1.png to big3.png, 5000 by 5000: 95 MB each decoded, so the third is too much for one skin.
     bool big_pictures = false;
+    bool only_common = false; // the skin file has its [Common] section and nothing else
 
     void write(const TempFolder& folder) const {
-        folder.write("Config.ini", "[Common]\nSkins=1\n[Skin1]\n" + config_skin);
+        folder.write("Config.ini", "[Common]\nSkins=" + std::to_string(skins) + "\n[Skin1]\n" + config_skin);
         std::string ini =
             "[Common]\n" + common + "[Fullscreen]\n" + fullscreen + shaped_header + "\n" + shaped;
         ini += "[Image1]\n" + image1;
-        for (int n = 2; n <= 104; ++n) {
+        for (int n = 2; n <= 104 && !only_common; ++n) {
             if (n == image_n)
                 ini += image_n_text.empty() ? "" : "[Image" + std::to_string(n) + "]\n" + image_n_text;
             else
                 ini += "[Image" + std::to_string(n) + "]\nFilename=nil\nLeft=0\nTop=0\nWidth=10\nHeight=10\n";
         }
-        folder.write("Skins/Test/Skin.ini", ini + extra);
+        folder.write("Skins/Test/Skin.ini", only_common ? "[Common]\n" + common : ini + extra);
         const auto picture = [&](const char* name) {
             QImage image(4, 4, QImage::Format_ARGB32);
             image.fill(Qt::red);
@@ -78,7 +80,15 @@ Expected found(const skin::CheckReport& report) {
         out.emplace_back(f.problem, f.where);
     for (const auto& s : report.skins)
         for (const auto& f : s.findings)
-            out.emplace_back(f.problem, f.where);
+            out.emplace_back(f.problem, f.file.empty() ? f.where : f.file + " " + f.where);
+    return out;
+}
+
+// A skin file with only its [Common] section: the program's defaults for the rest.
+Expected only_common_lacks() {
+    Expected out{{Problem::missing_section, "[Fullscreen]"}, {Problem::missing_section, "[Shaped]"}};
+    for (int n = 1; n <= 104; ++n)
+        out.emplace_back(Problem::missing_section, "[Image" + std::to_string(n) + "]");
     return out;
 }
 
@@ -95,10 +105,13 @@ TEST(SkinCheck, ListsEachThingTheProgramWouldFixOrFillIn) {
          [](Fixture& f) { f.image1 = "Filename=gone.png\nWidth=100\nHeight=80\n"; },
          {{Problem::missing_picture, "[Image1] Filename"}},
          "line 9 [Image1] Filename: 'gone.png' names Skins/Test/gone.png, which does not exist"},
+        // The decoder's own message belongs to the file it was reading.
         {"a picture that does not decode",
          [](Fixture& f) { f.image1 = "Filename=broken.png\nWidth=100\nHeight=80\n"; },
          {{Problem::undecodable_picture, "[Image1] Filename"}},
-         "'broken.png' names Skins/Test/broken.png, which the program cannot use"},
+         "'broken.png' names Skins/Test/broken.png, which the program cannot use (it does not decode: "
+         "Unable to read image data; libpng error: Not a PNG file); the program shows a red placeholder "
+         "square\n"},
         {"a picture found only by ignoring case",
          [](Fixture& f) { f.image1 = "Filename=UNIT.png\nWidth=100\nHeight=80\n"; },
          {{Problem::case_only_match, "[Image1] Filename"}},
@@ -118,6 +131,24 @@ TEST(SkinCheck, ListsEachThingTheProgramWouldFixOrFillIn) {
         {"a width that is no integer",
          [](Fixture& f) { f.common = "GameWidth=1oo\nGameHeight=80\n"; },
          {{Problem::invalid_number, "[Common] GameWidth"}}},
+        {"a negative width",
+         [](Fixture& f) { f.image1 = "Filename=unit.png\nWidth=-120\nHeight=80\n"; },
+         {{Problem::invalid_number, "[Image1] Width"}},
+         "line 10 [Image1] Width: a width of -120 shows nothing of im_background\n"},
+        {"a zero height",
+         [](Fixture& f) {
+             f.image_n_text = "Filename=nil\nLeft=0\nTop=0\nWidth=10\nHeight=0\n";
+             f.image_n = 3;
+         },
+         {{Problem::invalid_number, "[Image3] Height"}},
+         "[Image3] Height: a height of 0 shows nothing of btn_game_a_down\n"},
+        {"a width left out",
+         [](Fixture& f) { f.image1 = "Filename=unit.png\nHeight=80\n"; },
+         {{Problem::invalid_number, "[Image1] Width"}},
+         "line 8 [Image1] Width: not written, so a width of 0 shows nothing of im_background\n"},
+        {"a digit picture without a size, which is never shown at its own place",
+         [](Fixture& f) { f.image_n_text = "Filename=nil\n"; },
+         {}},
         {"a width beyond the largest unit",
          [](Fixture& f) { f.common = "GameWidth=99999\nGameHeight=80\n"; },
          {{Problem::invalid_number, "[Common] GameWidth"}}},
@@ -155,7 +186,36 @@ TEST(SkinCheck, ListsEachThingTheProgramWouldFixOrFillIn) {
              f.image_n = 50;
              f.image_n_text.clear();
          },
-         {{Problem::missing_section, "[Image50]"}}},
+         {{Problem::missing_section, "[Image50]"}},
+         "  [Image50]: no section, so this skin gives im_panel_number_small_6 no picture, place or size\n"},
+        {"a skin file with only [Common]: the same finding for every element takes one line",
+         [](Fixture& f) { f.only_common = true; }, only_common_lacks(),
+         "Skin 1 'Test' (Skins\\Test\\Skin.ini): 106 to fix\n"
+         "  [Fullscreen]: no such section, so the defaults apply: full screen has the background colour "
+         "$00be7846, no backdrop or logo, and the unit at the top, centred\n"
+         "  [Shaped]: no such section, so the defaults apply: the shaped window's see-through colour is "
+         "$00ff00ff\n"
+         "  [Image1] to [Image104]: no section, so this skin gives im_background to im_item_top_3_5 no "
+         "picture, place or size\n"
+         "106 to fix.\n"},
+        {"the same missing picture in neighbouring elements",
+         [](Fixture& f) {
+             f.image1 = "Filename=gone.png\nWidth=100\nHeight=80\n";
+             f.image_n = 2;
+             f.image_n_text = "Filename=gone.png\nLeft=0\nTop=0\nWidth=10\nHeight=10\n";
+         },
+         {{Problem::missing_picture, "[Image1] Filename"}, {Problem::missing_picture, "[Image2] Filename"}},
+         "  lines 9 to 13 [Image1] to [Image2] Filename: 'gone.png' names Skins/Test/gone.png, which does "
+         "not "
+         "exist; the program shows a red placeholder square\n"},
+        {"pictures named after their elements are not taken for the elements",
+         [](Fixture& f) {
+             f.image1 = "Filename=im_background.png\nWidth=100\nHeight=80\n";
+             f.image_n = 2;
+             f.image_n_text = "Filename=im_background_screen_top.png\nLeft=0\nTop=0\nWidth=10\nHeight=10\n";
+         },
+         {{Problem::missing_picture, "[Image1] Filename"}, {Problem::missing_picture, "[Image2] Filename"}},
+         "  line 9 [Image1] Filename: 'im_background.png' names"},
         {"a misspelt key",
          [](Fixture& f) { f.image1 += "Filenme=unit.png\n"; },
          {{Problem::unknown_name, "[Image1] Filenme"}}},
@@ -193,12 +253,26 @@ TEST(SkinCheck, ListsEachThingTheProgramWouldFixOrFillIn) {
              f.config_skin = "Path=skins\\TEST\\\nSkinFile=Skin.ini\nSkinPreviewImg=preview.png\n";
          },
          {{Problem::case_only_match, "Config.ini [Skin1] Path"}},
-         "'skins\\TEST\\' names Skins/Test only when letter case is ignored"},
+         "Config.ini line 4 [Skin1] Path: 'skins\\TEST\\' names Skins/Test only when letter case is ignored"},
         {"a missing preview",
          [](Fixture& f) {
              f.config_skin = "Path=Skins\\Test\\\nSkinFile=Skin.ini\nSkinPreviewImg=none.png\n";
          },
-         {{Problem::missing_picture, "Config.ini [Skin1] SkinPreviewImg"}}},
+         {{Problem::missing_picture, "Config.ini [Skin1] SkinPreviewImg"}},
+         "Config.ini line 6 [Skin1] SkinPreviewImg: 'none.png' names Skins/Test/none.png, which does not "
+         "exist"},
+        {"a preview left out: the default, at its section's line",
+         [](Fixture& f) { f.config_skin = "Path=Skins\\Test\\\nSkinFile=Skin.ini\n"; },
+         {{Problem::missing_picture, "Config.ini [Skin1] SkinPreviewImg"}},
+         "Config.ini line 3 [Skin1] SkinPreviewImg: 'SkinPreview.png' names"},
+        {"more skins declared than have a section: the count is named as the cause",
+         [](Fixture& f) { f.skins = 2; },
+         {{Problem::missing_section, "Config.ini [Common] Skins"},
+          {Problem::missing_picture, "Config.ini [Skin2] SkinPreviewImg"},
+          {Problem::missing_file, "Config.ini [Skin2] SkinFile"}},
+         "Config.ini line 2 [Common] Skins: '2' declares a skin 2, but Config.ini has no section [Skin2]: "
+         "the skin is 'Nameless Skin' in 'Graphics\\Skin2\\' with 'Skin.ini' and 'SkinPreview.png', the "
+         "defaults\n"},
         {"a missing skin file",
          [](Fixture& f) {
              f.config_skin = "Path=Skins\\Test\\\nSkinFile=Nope.ini\nSkinPreviewImg=preview.png\n";
@@ -263,12 +337,17 @@ TEST(SkinCheckCommand, ExitStatusSaysWhetherAnythingIsToFix) {
     TempFolder folder;
     Fixture fixture;
     fixture.fullscreen = "BgColor=blue\n";
+    fixture.image1 = "Filename=broken.png\nWidth=100\nHeight=80\n";
     fixture.write(folder);
     std::filesystem::copy_file(shipped, folder.path() / "zendrathon");
     const CommandRun spoilt = run(folder.path() / "zendrathon", "--check-skin");
     EXPECT_EQ(spoilt.status, 1) << spoilt.output;
     EXPECT_NE(spoilt.output.find("[Fullscreen] BgColor: 'blue' is not a colour"), std::string::npos)
         << spoilt.output;
+    // What the PNG decoder says is part of the finding about the file, not a line of its own.
+    EXPECT_NE(spoilt.output.find("; libpng error: Not a PNG file); "), std::string::npos) << spoilt.output;
+    EXPECT_EQ(spoilt.output.find("\nlibpng"), std::string::npos) << spoilt.output;
+    EXPECT_FALSE(spoilt.output.starts_with("libpng")) << spoilt.output;
 
     const CommandRun wrong = run(shipped, "--check-skin extra");
     EXPECT_EQ(wrong.status, 2) << wrong.output;

@@ -59,8 +59,8 @@ void page_simulator(QPainter& p) {
     Flow f(p, 11, 346, 70, 268);
     f.heading(QStringLiteral("Start"));
     f.para(QStringLiteral("From the source folder run `bash scripts/run.sh`; it builds the simulator when "
-                          "needed and starts it. An installed copy starts with `./zendrathon` in its "
-                          "program folder."));
+                          "needed and starts it. An installed copy starts with the command `zendrathon` "
+                          "or from the Games menu."));
     f.heading(QStringLiteral("Splash screen"));
     f.para(QStringLiteral("Choose a skin and a sound output, then click **Play** (or press Enter or 1). "
                           "Esc quits. Play stays grey until both are chosen."));

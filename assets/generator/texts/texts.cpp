@@ -42,6 +42,7 @@ STARTING THE SIMULATOR
 From the source folder:    bash scripts/run.sh
   (builds the simulator when needed, then starts it)
 From the program folder:   ./zendrathon
+Installed as a package:    zendrathon (or Games in the desktop's menu)
 
 The splash screen asks for a skin and a sound output, then Play starts
 the unit (Enter or the 1 key do the same; Esc quits):
@@ -124,8 +125,8 @@ FILES OF THE PROGRAM FOLDER
   Sound/                Start.wav, Got.wav, Miss.wav, Move.wav and
                         Gameover.wav
 
-Start the program from its own folder: it reads the pictures, sounds
-and manual pages from the current folder.
+The program works in its own folder, wherever it is started from: it
+reads the pictures, sounds and manual pages there.
 
 
 YOUR SETTINGS
