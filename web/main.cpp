@@ -24,6 +24,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -44,7 +45,10 @@ constexpr int no_sound_mode = 2;
 class Page {
   public:
     Page()
-        : unit_(lcd_, clock_, random_, player_, store_), timer_(unit_.timers(), [this] { refresh(); }),
+        : random_(std::chrono::duration_cast<std::chrono::milliseconds>(
+                      std::chrono::system_clock::now().time_since_epoch())
+                      .count()),
+          unit_(lcd_, clock_, random_, player_, store_), timer_(unit_.timers(), [this] { refresh(); }),
           unit_buttons_(unit_), buttons_(*this), keys_(bindings_, buttons_),
           pointer_(lcd_, frame_, buttons_) {
         bindings_.Key_Load_Bindings(store_);

@@ -3,7 +3,8 @@
 // colour conversion on decoding.
 mergeInto(LibraryManager.library, {
     $PagePictures: {
-        decoded: new Map(),
+        // Path to ImageData (a library's members are written out as text, so no Map here).
+        decoded: {},
         canvas: null,
 
         // Decodes the file's bytes; a file the browser cannot decode is left out, and the loader says so.
@@ -19,20 +20,20 @@ mergeInto(LibraryManager.library, {
                     context.drawImage(bitmap, 0, 0);
                     const pixels = context.getImageData(0, 0, bitmap.width, bitmap.height);
                     bitmap.close();
-                    PagePictures.decoded.set(path, pixels);
+                    PagePictures.decoded[path] = pixels;
                 }, function () {});
         },
 
         // Once the skin is applied the pixels live in the unit's pictures.
         forget: function () {
-            PagePictures.decoded.clear();
+            PagePictures.decoded = {};
             PagePictures.canvas = null;
         },
     },
 
     page_picture_size__deps: ['$PagePictures'],
     page_picture_size: function (path, width, height) {
-        const pixels = PagePictures.decoded.get(UTF8ToString(path));
+        const pixels = PagePictures.decoded[UTF8ToString(path)];
         if (!pixels) return 0;
         HEAP32[width >> 2] = pixels.width;
         HEAP32[height >> 2] = pixels.height;
@@ -41,6 +42,6 @@ mergeInto(LibraryManager.library, {
 
     page_picture_pixels__deps: ['$PagePictures'],
     page_picture_pixels: function (path, rgba) {
-        HEAPU8.set(PagePictures.decoded.get(UTF8ToString(path)).data, rgba);
+        HEAPU8.set(PagePictures.decoded[UTF8ToString(path)].data, rgba);
     },
 });
