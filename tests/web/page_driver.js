@@ -51,9 +51,10 @@ async function launch() {
 const button_keys = {game_a: 'Digit1', game_b: 'Digit2', time: 'Digit3', left: 'ArrowLeft', right: 'ArrowRight'};
 
 // A tab of the page. With a clock (ms since 1970), the page's time is the test's (fake_clock.js) in UTC.
-async function open_page(browser, url, {clock, store = {}, query = ''} = {}) {
+// `before` runs in the page before its own scripts.
+async function open_page(browser, url, {clock, store = {}, query = '', touch = false, before} = {}) {
     const page = await browser.newPage();
-    await page.setViewport({width: 800, height: 900, deviceScaleFactor: 1});
+    await page.setViewport({width: 800, height: 900, deviceScaleFactor: 1, hasTouch: touch});
     page.on('pageerror', function (error) {
         console.log('page error: ' + error.message);
     });
@@ -65,6 +66,7 @@ async function open_page(browser, url, {clock, store = {}, query = ''} = {}) {
         const shim = fs.readFileSync(path.join(__dirname, 'fake_clock.js'), 'utf8').replace('START', String(clock));
         await page.evaluateOnNewDocument(shim);
     }
+    if (before) await page.evaluateOnNewDocument(before);
     if (Object.keys(store).length) {
         await page.evaluateOnNewDocument(function (values) {
             if (location.protocol !== 'http:' || sessionStorage.getItem('stored')) return;
