@@ -7,5 +7,5 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j 2 --target program_files
 # Debian's emcc runs Node scripts that need Debian's own modules (acorn).
 export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DZENDRATHON_PROGRAM_DIR="$PWD/build/program" >/dev/null
+emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DZENDRATHON_PROGRAM_DIR="$PWD/build/program" >/dev/null
 cmake --build build-web -j 2

@@ -11,9 +11,16 @@ const page_dir = process.env.ZENDRATHON_PAGE_DIR;
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
                '.bmp': 'image/bmp', '.jpg': 'image/jpeg', '.wav': 'audio/wav', '.ini': 'text/plain'};
 
-// Serves the page's folder on a free port of 127.0.0.1; resolves to its address.
-function serve() {
+// Serves the page's folder on a free port of 127.0.0.1, and `extra` files ('/name': {type, body}) beside it;
+// resolves to its address.
+function serve(extra = {}) {
     const server = http.createServer(function (request, response) {
+        const added = extra[new URL(request.url, 'http://x').pathname];
+        if (added) {
+            response.writeHead(200, {'Content-Type': added.type});
+            response.end(added.body);
+            return;
+        }
         let file = path.join(page_dir, decodeURIComponent(new URL(request.url, 'http://x').pathname));
         if (file.endsWith('/')) file += 'index.html';
         if (!file.startsWith(page_dir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {

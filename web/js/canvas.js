@@ -56,9 +56,15 @@ mergeInto(LibraryManager.library, {
 
     page_canvas_put__deps: ['$PageCanvas'],
     page_canvas_put: function (pixels, left, top, width, height) {
+        // Only the area's rows are copied out of the module's memory: an ImageData over the whole frame in
+        // that memory costs the browser a copy of all of it at every put.
         const unit = PageCanvas.unit;
-        const frame = new Uint8ClampedArray(HEAPU8.buffer, pixels, unit.width * unit.height * 4);
-        unit.getContext('2d').putImageData(new ImageData(frame, unit.width, unit.height), 0, 0, left, top, width, height);
+        const area = new ImageData(width, height);
+        for (let y = 0; y < height; ++y) {
+            const from = pixels + ((top + y) * unit.width + left) * 4;
+            area.data.set(HEAPU8.subarray(from, from + width * 4), y * width * 4);
+        }
+        unit.getContext('2d').putImageData(area, left, top);
         PageCanvas.copy(left, top, width, height);
     },
 });

@@ -1,7 +1,8 @@
 // The page's main. The module's file system stands in for the program folder: the files the unit needs are
 // fetched from beside the page into /program, in three steps that the module directs (Config.ini, the
 // chosen skin's description file, then its pictures, which the browser decodes), and then the unit starts.
-// The samples and Config.ini are fetched while the module compiles.
+// The samples and Config.ini are fetched while the module compiles. The performance marks zendrathon-module,
+// -skin-file, -pictures and -lit tell where a start goes.
 const PageMain = {
     sample_files: ['Sound/Gameover.wav', 'Sound/Got.wav', 'Sound/Miss.wav', 'Sound/Move.wav', 'Sound/Start.wav'],
 
@@ -37,11 +38,13 @@ const PageMain = {
             const text = address.get(name);
             return text !== null && /^[0-9]+$/.test(text) ? parseInt(text, 10) : none;
         };
+        performance.mark('zendrathon-module');
         PageMain.put_file('Config.ini', await config);
         const skin_file = UTF8ToString(_page_choose_skin(number('skin', 0), number('sound', -1)));
         if (!skin_file) return;
         PageMain.put_file(skin_file, await PageMain.fetch_file(skin_file));
 
+        performance.mark('zendrathon-skin-file');
         const paths = new Set(UTF8ToString(_page_picture_files()).split('\n').filter(Boolean));
         await Promise.all(Array.from(paths, function (full) {
             const path = full.substring('/program/'.length);
@@ -50,6 +53,7 @@ const PageMain = {
                 return bytes && PagePictures.decode(full, bytes);
             });
         }));
+        performance.mark('zendrathon-pictures');
         if (!_page_start()) return;
         PagePictures.forget();
         performance.mark('zendrathon-lit');
