@@ -73,6 +73,12 @@ bool KeyLayer::eventFilter(QObject* receiver, QEvent* event) {
         forget_keys();
         return false;
     }
+    // Nor does a window that a message box blocks hear of the keys that come up meanwhile: a key pressed
+    // again once the box is up is a new press for the box, not a repeat of the press before it.
+    if (type == QEvent::WindowBlocked && receiver->isWindowType()) {
+        forget_keys();
+        return false;
+    }
     // A key event reaches its window first, then the window hands it to its widgets: the layer takes it
     // at the window, once.
     if (std::ranges::find(delivering_, event) != delivering_.end() ||

@@ -67,9 +67,9 @@ for package in libsdl2-2.0-0 libsdl2-mixer-2.0-0; do
     symbols=$(dpkg-query --control-path "$package" symbols)
     lowest=
     for function in $functions; do
-        version=$(awk -v symbol="$function@Base" '$1 == symbol { print $2 }' "$symbols")
-        if [ -n "$version" ] && { [ -z "$lowest" ] || dpkg --compare-versions "$version" gt "$lowest"; }; then
-            lowest=$version
+        since=$(awk -v symbol="$function@Base" '$1 == symbol { print $2 }' "$symbols")
+        if [ -n "$since" ] && { [ -z "$lowest" ] || dpkg --compare-versions "$since" gt "$lowest"; }; then
+            lowest=$since
         fi
     done
     if [ -z "$lowest" ]; then
