@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building and running the simulator need, when any is missing; with
-# the argument `test`, also those that its tests and benchmarks need.
-# usage: setup.sh [test]
+# the argument `web`, also those that the web page needs (Emscripten, and python3 to serve it); with `test`,
+# also those that the tests and benchmarks need, the web page's included (Chromium and Node drive it).
+# usage: setup.sh [web|test]
 set -euo pipefail
 
 packages=(
@@ -9,17 +10,22 @@ packages=(
     qt6-base-dev libsdl2-dev libsdl2-mixer-dev libxcb1-dev libxcb-xkb-dev
     fonts-dejavu-core fonts-liberation2
 )
+web_packages=(emscripten python3)
 case ${1:-} in
 "") ;;
+web)
+    packages+=("${web_packages[@]}")
+    ;;
 test)
     packages+=(
+        "${web_packages[@]}" chromium
         libgtest-dev libgmock-dev libbenchmark-dev
         desktop-file-utils lintian
         xvfb xauth xdotool x11-utils tigervnc-standalone-server openbox tint2
     )
     ;;
 *)
-    echo "usage: $0 [test]" >&2
+    echo "usage: $0 [web|test]" >&2
     exit 2
     ;;
 esac
@@ -28,6 +34,11 @@ missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# A Node.js from outside Debian (NodeSource) brings its own npm, which Debian's npm package would conflict with.
+if [ "${1:-}" = test ]; then
+    command -v node >/dev/null || missing+=(nodejs)
+    command -v npm >/dev/null || missing+=(npm)
+fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"

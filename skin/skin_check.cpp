@@ -376,7 +376,7 @@ void list(std::string& out, const std::vector<Finding>& findings) {
 
 bool CheckReport::clean() const {
     return config.empty() &&
-           std::ranges::all_of(skins, [](const SkinReport& s) { return s.findings.empty(); });
+           std::all_of(skins.begin(), skins.end(), [](const SkinReport& s) { return s.findings.empty(); });
 }
 
 CheckReport check_skins(const std::filesystem::path& program_dir) {

@@ -24,7 +24,8 @@ const KnownSection known_sections[] = {
 
 bool same_name(std::string_view a, std::string_view b) {
     const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::ranges::equal(a, b, [&](char x, char y) { return fold(x) == fold(y); });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&](char x, char y) { return fold(x) == fold(y); });
 }
 
 bool is_image_section(std::string_view section) {
@@ -34,8 +35,8 @@ bool is_image_section(std::string_view section) {
 }
 
 const KnownSection* known_section(std::string_view section) {
-    const auto it = std::ranges::find_if(known_sections,
-                                         [&](const KnownSection& s) { return same_name(s.name, section); });
+    const auto it = std::find_if(std::begin(known_sections), std::end(known_sections),
+                                 [&](const KnownSection& s) { return same_name(s.name, section); });
     return it == std::end(known_sections) ? nullptr : &*it;
 }
 
@@ -94,7 +95,7 @@ bool reads_section(std::string_view section) {
 
 bool reads_key(std::string_view section, std::string_view key) {
     const auto named = [&](const std::vector<std::string_view>& keys) {
-        return std::ranges::any_of(keys, [&](std::string_view k) { return same_name(k, key); });
+        return std::any_of(keys.begin(), keys.end(), [&](std::string_view k) { return same_name(k, key); });
     };
     if (is_image_section(section)) return named(image_keys);
     const KnownSection* known = known_section(section);

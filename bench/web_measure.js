@@ -1,0 +1,149 @@
+// The web page measured in headless Chromium (the tests' driver, tests/web/page_driver.js), against a floor
+// page (bench/web_floor.html) that fetches and decodes the same skin's pictures and draws one on a canvas.
+//
+// - Navigation to the lit unit: the page's performance mark 'zendrathon-lit' (the unit drawn; the floor's
+//   'floor-lit'), measured from the navigation's start, in a new browser context each load (empty cache).
+// - Bytes transferred: the encoded sizes of every response of a load (DevTools Network domain), against
+//   the sizes of the skin's picture files and the five samples.
+// - Processor time: the page's main-thread task time (DevTools Performance metrics, TaskDuration) over
+//   the seconds measured, in the time of day and in game A with LEFT and RIGHT pressed now and then.
+// - Key press to painted canvas: from the key event's time stamp (the browser's input time) to the
+//   animation frame that presents the change, for every press of LEFT or RIGHT in a game that moved Pim.
+//
+// usage: node web_measure.js [--runs N] [--seconds S]
+const fs = require('fs');
+const path = require('path');
+const driver = require('../tests/web/page_driver');
+
+const options = {runs: 7, seconds: 30};
+for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = Number(process.argv[i + 1]);
+const page_dir = process.env.ZENDRATHON_PAGE_DIR;
+
+// The first skin's pictures as the skin names them (unit first), and the samples.
+function skin_files() {
+    const ini = fs.readFileSync(path.join(page_dir, 'Graphics/Skin1/Skin.ini'), 'utf8');
+    const names = [...new Set([...ini.matchAll(/^Filename=(.+)$/gim)].map(m => m[1].trim()).filter(n => n && n.toLowerCase() !== 'nil'))];
+    return names.map(n => 'Graphics/Skin1/' + n.replace(/\\/g, '/'));
+}
+
+const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.ceil(values.length * p) - 1)];
+const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
+
+async function load(browser, url, mark) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({width: 800, height: 900});
+    const client = await page.createCDPSession();
+    await client.send('Network.enable');
+    let bytes = 0;
+    client.on('Network.loadingFinished', event => { bytes += event.encodedDataLength; });
+    await page.goto(url);
+    await page.waitForFunction(m => performance.getEntriesByName(m).length > 0, {timeout: 30000}, mark);
+    const ms = await page.evaluate(m => performance.getEntriesByName(m)[0].startTime, mark);
+    if (process.env.VERBOSE) console.log(await page.evaluate(() => performance.getEntriesByType('mark').map(m => m.name + ' ' + m.startTime.toFixed(0)).join(', ')));
+    await sleep(300);
+    return {page, context, client, ms, bytes};
+}
+
+async function task_seconds(client) {
+    const {metrics} = await client.send('Performance.getMetrics');
+    return metrics.find(m => m.name === 'TaskDuration').value;
+}
+
+// Percent of a core the page's main thread spent over `seconds`, while `act` runs.
+async function processor(page, client, seconds, act) {
+    await client.send('Performance.enable');
+    const start = await task_seconds(client), begun = Date.now();
+    await act(page, seconds);
+    const wall = (Date.now() - begun) / 1000;
+    return 100 * (await task_seconds(client) - start) / wall;
+}
+
+async function play(page, seconds) {
+    const end = Date.now() + seconds * 1000;
+    for (let i = 0; Date.now() < end; ++i) {
+        const key = i % 2 ? 'ArrowRight' : 'ArrowLeft';
+        await page.keyboard.down(key);
+        await page.keyboard.up(key);
+        await sleep(400);
+        // A game that ended starts again.
+        if (i % 25 === 24) {
+            await page.keyboard.down('Digit1');
+            await page.keyboard.up('Digit1');
+        }
+    }
+}
+
+function latency_probe() {
+    window.__latencies = [];
+    let pressed = null;
+    window.addEventListener('keydown', e => { pressed = e.timeStamp; }, true);
+    const draw = CanvasRenderingContext2D.prototype.drawImage;
+    CanvasRenderingContext2D.prototype.drawImage = function (...args) {
+        const result = draw.apply(this, args);
+        if (pressed !== null && this.canvas.id === 'unit') {
+            const at = pressed;
+            pressed = null;
+            requestAnimationFrame(() => window.__latencies.push(performance.now() - at));
+        }
+        return result;
+    };
+}
+
+(async function () {
+    const files = skin_files();
+    const samples = ['Gameover', 'Got', 'Miss', 'Move', 'Start'].map(n => 'Sound/' + n + '.wav');
+    const asset_bytes = [...files, ...samples].reduce((sum, f) => sum + fs.statSync(path.join(page_dir, f)).size, 0);
+    const floor = {'/floor.html': {type: 'text/html', body: fs.readFileSync(path.join(__dirname, 'web_floor.html'))},
+                   '/floor.json': {type: 'application/json', body: JSON.stringify(files)}};
+    const {url} = await driver.serve(floor);
+    const browser = await driver.launch();
+    const rows = [];
+    try {
+        const page_ms = [], floor_ms = [];
+        let page_bytes = 0;
+        for (let run = 0; run < options.runs; ++run) {
+            const unit = await load(browser, url, 'zendrathon-lit');
+            page_ms.push(unit.ms);
+            page_bytes = unit.bytes;
+            await unit.context.close();
+            const bare = await load(browser, url + 'floor.html', 'floor-lit');
+            floor_ms.push(bare.ms);
+            await bare.context.close();
+        }
+        const ratio = median(page_ms) / median(floor_ms);
+        rows.push(['navigation to the lit unit, ms', '<= 1.3 x floor', median(page_ms).toFixed(1), median(floor_ms).toFixed(1), ratio.toFixed(2), ratio <= 1.3]);
+        const byte_ratio = page_bytes / asset_bytes;
+        rows.push(['bytes transferred, KiB', '<= 1.5 x pictures and samples', (page_bytes / 1024).toFixed(0), (asset_bytes / 1024).toFixed(0), byte_ratio.toFixed(2), byte_ratio <= 1.5]);
+
+        const context = await browser.createBrowserContext();
+        const page = await context.newPage();
+        await page.setViewport({width: 800, height: 900});
+        await page.evaluateOnNewDocument(latency_probe);
+        await page.goto(url);
+        await driver.lit(page);
+        const client = await page.createCDPSession();
+        // The first press ends the display of every segment: the time of day follows.
+        await page.keyboard.down('Digit3');
+        await page.keyboard.up('Digit3');
+        await sleep(1000);
+        const idle = await processor(page, client, options.seconds, (p, s) => sleep(s * 1000));
+        rows.push(['processor time, time of day, % of a core', '<= 0.5', idle.toFixed(3), '', '', idle <= 0.5]);
+        await page.keyboard.down('Digit1');
+        await page.keyboard.up('Digit1');
+        await page.evaluate(() => { window.__latencies = []; });
+        const game = await processor(page, client, options.seconds, play);
+        rows.push(['processor time, game A under keys, % of a core', '(reported)', game.toFixed(3), '', '', true]);
+        const latencies = await page.evaluate(() => window.__latencies);
+        rows.push([`key press to painted canvas, median, ms (${latencies.length} presses)`, '<= 16.7', median(latencies).toFixed(1), '', '', median(latencies) <= 16.7]);
+        rows.push(['key press to painted canvas, 99th percentile, ms', '<= 16.7', percentile(latencies, 0.99).toFixed(1), '', '', percentile(latencies, 0.99) <= 16.7]);
+        await context.close();
+    } finally {
+        await browser.close();
+    }
+    console.log('| measurement | target | page | floor | ratio | |');
+    console.log('|---|---|---|---|---|---|');
+    for (const [name, target, value, floor_value, ratio, met] of rows)
+        console.log(`| ${name} | ${target} | ${value} | ${floor_value} | ${ratio} | ${met ? 'met' : '**missed**'} |`);
+})();

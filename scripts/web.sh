@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the web page into build-web/page/ and serves it on http://127.0.0.1:8080 (Ctrl+C stops it). The
+# page serves the desktop build's skins and samples, so the desktop's program folder is built first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh web
+bash scripts/web_build.sh
+echo "The unit in a web page: http://127.0.0.1:8080/ (the second skin: http://127.0.0.1:8080/?skin=2)"
+exec python3 -m http.server 8080 --bind 127.0.0.1 --directory build-web/page

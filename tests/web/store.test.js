@@ -1,0 +1,102 @@
+// What the page keeps in localStorage: a high score stays after a reload, two tabs never lower it, and
+// damaged values read as their defaults (and the key bindings are repaired).
+const assert = require('assert');
+const test = require('node:test');
+const driver = require('./page_driver');
+
+// On this clock (the random generator's seed too) game A standing still ends with 10 points.
+const clock = 1773485000000;
+const key = name => 'Velmora/KorvelQ50/' + name;
+
+async function play_game_a_to_its_end(page) {
+    await driver.key(page, 'down', 'game_a');
+    await driver.key(page, 'up', 'game_a');
+    await driver.key(page, 'down', 'game_a');
+    await driver.key(page, 'up', 'game_a');
+    for (let i = 0; i < 40; ++i) await driver.advance(page, 5000);
+}
+
+// Game A's ready screen, from the time of day.
+async function ready_screen(page) {
+    await driver.key(page, 'down', 'game_a');
+    await driver.key(page, 'up', 'game_a');
+    await driver.key(page, 'down', 'game_a');
+    return driver.canvas_pixels(page);
+}
+
+test('a game over stores its high score, shown again after a reload', async function () {
+    const {url} = await driver.serve();
+    const browser = await driver.launch();
+    try {
+        const page = await driver.open_page(browser, url, {clock});
+        await play_game_a_to_its_end(page);
+        assert.strictEqual(await page.evaluate(k => localStorage.getItem(k), key('HiScore1')), '10');
+        await page.reload();
+        await driver.lit(page);
+        const shown = await ready_screen(page);
+        const stored = await ready_screen(await driver.open_page(browser, url, {clock, store: {HiScore1: '10'}}));
+        const none = await ready_screen(await driver.open_page(browser, url, {clock, store: {HiScore1: '0'}}));
+        assert.deepStrictEqual(shown.bytes, stored.bytes);
+        assert.notDeepStrictEqual(shown.bytes, none.bytes);
+    } finally {
+        await browser.close();
+    }
+});
+
+test('a tab never lowers the high score another tab stored', async function () {
+    const {url} = await driver.serve();
+    const browser = await driver.launch();
+    try {
+        // Both tabs start from no high score; the second stores 50 while the first plays to 10 points.
+        const first = await driver.open_page(browser, url, {clock});
+        const second = await driver.open_page(browser, url, {clock});
+        await second.evaluate(k => localStorage.setItem(k, '50'), key('HiScore1'));
+        await play_game_a_to_its_end(first);
+        assert.strictEqual(await first.evaluate(k => localStorage.getItem(k), key('HiScore1')), '50');
+        // And the first tab's ready screen shows the greater score from then on.
+        const shown = await ready_screen(first);
+        const wanted = await ready_screen(await driver.open_page(browser, url, {clock, store: {HiScore1: '50'}}));
+        assert.deepStrictEqual(shown.bytes, wanted.bytes);
+
+        // Two tabs ending their games at the same moment keep the greater score.
+        await first.evaluate(k => localStorage.setItem(k, '0'), key('HiScore1'));
+        const tabs = [await driver.open_page(browser, url, {clock}), await driver.open_page(browser, url, {clock})];
+        await tabs[1].evaluate(k => localStorage.setItem(k, '5'), key('HiScore1'));
+        await Promise.all(tabs.map(play_game_a_to_its_end));
+        assert.strictEqual(await first.evaluate(k => localStorage.getItem(k), key('HiScore1')), '10');
+    } finally {
+        await browser.close();
+    }
+});
+
+test('damaged values give the defaults', async function () {
+    const {url} = await driver.serve();
+    const browser = await driver.launch();
+    try {
+        const damaged = {Key1: 'abc', Key2: '', Key3: '0x10', Key4: '39.0', Key5: ' 40', HiScore1: '12x',
+                         HiScore2: '99999999999', Skin: '7', SoundMode: 'loud'};
+        const page = await driver.open_page(browser, url, {clock, store: damaged});
+        const fresh = await driver.open_page(browser, url, {clock});
+        // The keys work as their defaults, and the ready screen shows no high score, as on a first run.
+        for (const p of [page, fresh]) {
+            await driver.key(p, 'down', 'time');
+            await driver.key(p, 'up', 'time');
+        }
+        assert.deepStrictEqual((await ready_screen(page)).bytes, (await ready_screen(fresh)).bytes);
+        for (const button of ['game_a', 'left', 'right', 'left']) {
+            for (const p of [page, fresh]) {
+                await driver.key(p, 'up', 'game_a');
+                await driver.key(p, 'down', button);
+                await driver.key(p, 'up', button);
+            }
+        }
+        assert.deepStrictEqual((await driver.canvas_pixels(page)).bytes, (await driver.canvas_pixels(fresh)).bytes);
+        // The bindings are written back repaired; the other values are left as they are.
+        const stored = await page.evaluate(function (names) {
+            return names.map(name => localStorage.getItem('Velmora/KorvelQ50/' + name));
+        }, ['Key1', 'Key2', 'Key3', 'Key4', 'Key5', 'HiScore1']);
+        assert.deepStrictEqual(stored, ['2', '3', '4', '39', '40', '12x']);
+    } finally {
+        await browser.close();
+    }
+});
