@@ -2,7 +2,6 @@
 
 #include "skin/paths.h"
 #include "skin/picture.h"
-#include "skin/picture_cache.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,10 +27,8 @@ QFont dialog_font(int pixel_size, bool bold, bool italic) {
     return font;
 }
 
-QPixmap program_picture(const std::filesystem::path& program_dir, std::string_view relative_path,
-                        skin::PictureCache* cache) {
-    const std::filesystem::path file = skin::resolve_path(program_dir, relative_path);
-    const skin::PictureLoad load = cache ? cache->load(file, false) : skin::load_picture(file, false);
+QPixmap program_picture(const std::filesystem::path& program_dir, std::string_view relative_path) {
+    const skin::PictureLoad load = skin::load_picture(skin::resolve_path(program_dir, relative_path), false);
     return load ? QPixmap::fromImage(load.picture->image()) : QPixmap();
 }
 

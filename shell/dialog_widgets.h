@@ -10,10 +10,6 @@
 #include <functional>
 #include <string_view>
 
-namespace skin {
-class PictureCache;
-}
-
 namespace shell {
 
 // Arial, as the dialogs were laid out for. Where it is missing, a face of about its width takes its place;
@@ -21,9 +17,8 @@ namespace shell {
 QFont dialog_font(int pixel_size, bool bold = false, bool italic = false);
 
 // A picture the generator put in the program folder; a missing or unreadable file gives an empty pixmap,
-// so a damaged installation shows a plainer dialog rather than none. With a cache, it comes through it.
-QPixmap program_picture(const std::filesystem::path& program_dir, std::string_view relative_path,
-                        skin::PictureCache* cache = nullptr);
+// so a damaged installation shows a plainer dialog rather than none.
+QPixmap program_picture(const std::filesystem::path& program_dir, std::string_view relative_path);
 
 // A left click (press and release over the label) calls on_click.
 class ClickLabel : public QLabel {

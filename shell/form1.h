@@ -21,7 +21,6 @@
 #include "shell/unit_window.h"
 #include "shell/window_place.h"
 #include "skin/config_file.h"
-#include "skin/picture_cache.h"
 #include "sound/sound_system.h"
 
 #include <QWidget>
@@ -96,8 +95,6 @@ class TForm1 : public QWidget, public UnitWindow {
     const ScreenFrame& frame() const { return frame_; }
     const skin::SkinList& skins() const { return skin_list_; }
     bool fullscreen_mode() const { return fullscreen_mode_; }
-    // Applying a skin takes its pictures through `cache` from now on (null: decodes them each time).
-    void use_picture_cache(skin::PictureCache* cache) { picture_cache_ = cache; }
 
     // Repaints what changed on the unit's screen since the last call.
     void refresh();
@@ -146,7 +143,6 @@ class TForm1 : public QWidget, public UnitWindow {
     Messages& messages_;
     SettingsStore& settings_store_;
     skin::SkinList skin_list_;
-    skin::PictureCache* picture_cache_ = nullptr;
     bool fullscreen_mode_ = true;
     int skin_index_ = 0;
     bool game_menu_open_ = false;

@@ -14,8 +14,6 @@
 #include "shell/splash_form.h"
 #include "shell/stop_signals.h"
 #include "shell/trace.h"
-#include "shell/user_folders.h"
-#include "skin/picture_cache.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -47,46 +45,34 @@ QIcon program_icon(const std::filesystem::path& program_dir) {
     return icon;
 }
 
-// Work that nothing on the screen waits for, done once a window has painted: the window icon after the
-// first paint, and the picture cache after a paint that showed pictures decoded for it.
-class AfterPaint : public QObject {
+// The window icon, set once the first window has painted: its pictures take a few milliseconds to read,
+// which nothing on the screen waits for. Every window shown by then takes it at once.
+class IconAfterFirstPaint : public QObject {
   public:
-    AfterPaint(QObject& application, std::filesystem::path program_dir, skin::PictureCache& pictures)
-        : program_dir_(std::move(program_dir)), pictures_(pictures) {
+    IconAfterFirstPaint(QObject& application, std::filesystem::path program_dir)
+        : application_(application), program_dir_(std::move(program_dir)) {
         application.installEventFilter(this);
     }
 
   protected:
     bool eventFilter(QObject* receiver, QEvent* event) override {
-        if (event->type() != QEvent::Paint || !receiver->isWidgetType() || queued_) return false;
-        if (icon_set_ && !pictures_.has_unsaved_pictures()) return false;
+        if (event->type() != QEvent::Paint || !receiver->isWidgetType()) return false;
+        application_.removeEventFilter(this);
         // Queued twice: the paint, its flush to the display and whatever the paint itself queued go first.
-        queued_ = true;
         QMetaObject::invokeMethod(
             this,
             [this] {
                 QMetaObject::invokeMethod(
-                    this, [this] { run(); }, Qt::QueuedConnection);
+                    this, [this] { QApplication::setWindowIcon(program_icon(program_dir_)); },
+                    Qt::QueuedConnection);
             },
             Qt::QueuedConnection);
         return false;
     }
 
   private:
-    void run() {
-        queued_ = false;
-        if (!icon_set_) {
-            // The icon's pictures take a few milliseconds to read; every window shown by then takes it now.
-            icon_set_ = true;
-            QApplication::setWindowIcon(program_icon(program_dir_));
-        }
-        pictures_.save();
-    }
-
+    QObject& application_;
     std::filesystem::path program_dir_;
-    skin::PictureCache& pictures_;
-    bool icon_set_ = false;
-    bool queued_ = false;
 };
 
 } // namespace
@@ -106,16 +92,12 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
 
     const std::filesystem::path program_dir = QApplication::applicationDirPath().toStdString();
-    // The pictures earlier runs decoded, ready to show.
-    skin::PictureCache picture_cache(
-        (shell::cache_folder() + QStringLiteral("/Velmora/KorvelQ50/pictures")).toStdString());
-    const AfterPaint after_paint(app, program_dir, picture_cache);
+    const IconAfterFirstPaint icon(app, program_dir);
     shell::QtMessages messages;
     shell::SystemDesktopLinks links;
     shell::SettingsStore settings_store(messages);
 
     shell::TForm1 Form1(program_dir, messages, settings_store, links);
-    Form1.use_picture_cache(&picture_cache);
     shell::trace::step("main window");
 
     // The other windows are made when they are first shown: each shows and stores exactly what it would
@@ -126,7 +108,7 @@ int main(int argc, char** argv) {
     std::optional<shell::TSplashForm> SplashForm;
     const shell::StoredChoices stored = shell::StoredChoices::read(settings_store);
     const auto make_splash = [&] {
-        SplashForm.emplace(Form1.skins(), program_dir, settings_store, Form1, links, &picture_cache);
+        SplashForm.emplace(Form1.skins(), program_dir, settings_store, Form1, links);
         SplashForm->FormCreate(stored, [&] { Form1.splash_pending = false; });
     };
     const auto bring_up = [](QWidget& window) {

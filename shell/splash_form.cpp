@@ -64,9 +64,9 @@ QComboBox* make_list(QWidget* parent, const QRect& geometry, const QFont& font) 
 } // namespace
 
 TSplashForm::TSplashForm(const skin::SkinList& skins, std::filesystem::path program_dir, SettingsStore& store,
-                         UnitWindow& unit, DesktopLinks& links, skin::PictureCache* pictures, QWidget* parent)
+                         UnitWindow& unit, DesktopLinks& links, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), skins_(skins),
-      program_dir_(std::move(program_dir)), store_(store), unit_(unit), links_(links), pictures_(pictures) {
+      program_dir_(std::move(program_dir)), store_(store), unit_(unit), links_(links) {
     setWindowTitle(QStringLiteral("About this game..."));
     setFixedSize(800, 450);
     setAutoFillBackground(true);
@@ -77,9 +77,7 @@ TSplashForm::TSplashForm(const skin::SkinList& skins, std::filesystem::path prog
     const QFont bold = dialog_font(11, true);
     setFont(font);
 
-    const auto picture = [this](std::string_view file) {
-        return program_picture(program_dir_, file, pictures_);
-    };
+    const auto picture = [this](std::string_view file) { return program_picture(program_dir_, file); };
     im_background = make_picture(this, picture("Graphics/Splash/Background.png"), {0, 0, 800, 450},
                                  Qt::AlignLeft | Qt::AlignTop);
     im_box_picture =
@@ -243,7 +241,7 @@ void TSplashForm::Vid_im_skin_preview() {
     const int selected = cb_skin->currentIndex();
     if (selected < 0) return;
     const skin::skin_entry& entry = skins_.entry(selected + 1);
-    im_skin_preview->setPixmap(program_picture(program_dir_, entry.path + entry.preview, pictures_));
+    im_skin_preview->setPixmap(program_picture(program_dir_, entry.path + entry.preview));
 }
 
 bool TSplashForm::event(QEvent* event) {

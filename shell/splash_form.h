@@ -15,10 +15,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 
-namespace skin {
-class PictureCache;
-}
-
 namespace shell {
 
 class ClickLabel;
@@ -49,11 +45,9 @@ bool play(UnitWindow& unit, SettingsStore& store, int skin_index, std::string_vi
 
 class TSplashForm : public QWidget {
   public:
-    // Lays out the controls; FormCreate fills them. Everything passed in must outlive the dialog. With a
-    // picture cache, the dialog's pictures come through it.
+    // Lays out the controls; FormCreate fills them. Everything passed in must outlive the dialog.
     TSplashForm(const skin::SkinList& skins, std::filesystem::path program_dir, SettingsStore& store,
-                UnitWindow& unit, DesktopLinks& links, skin::PictureCache* pictures = nullptr,
-                QWidget* parent = nullptr);
+                UnitWindow& unit, DesktopLinks& links, QWidget* parent = nullptr);
 
     // Fills the lists, restores the stored choices and shows the preview. When the choices start the unit
     // at once, it calls clear_splash_pending and then runs the Play action, so the main window's first
@@ -107,7 +101,6 @@ class TSplashForm : public QWidget {
     SettingsStore& store_;
     UnitWindow& unit_;
     DesktopLinks& links_;
-    skin::PictureCache* pictures_;
     bool played_ = false;
 };
 

@@ -105,7 +105,7 @@ UnitSize unit_size(const SkinFile& file) {
 }
 
 SkinApplied Gfx_Init_Skin(lcd::Lcd& window, const std::filesystem::path& program_dir, const skin_entry& entry,
-                          bool fullscreen_mode, int screen_width, int screen_height, PictureCache* cache) {
+                          bool fullscreen_mode, int screen_width, int screen_height) {
     SkinApplied result;
     const auto file = load_skin_file(skin_file_path(program_dir, entry));
     if (!file) {
@@ -129,7 +129,7 @@ SkinApplied Gfx_Init_Skin(lcd::Lcd& window, const std::filesystem::path& program
     }
 
     // A file that exists but gives no picture is worth a line for the skin's author; the unit still starts.
-    SkinPictures pictures(warn_unusable_picture, cache);
+    SkinPictures pictures(warn_unusable_picture);
     for (std::size_t i = 0; i < file->images.size(); ++i) {
         const ImageSection& section = file->images[i];
         lcd::Element& e = window.element(skin_elements[i].id);

@@ -7,7 +7,6 @@
 #include "lcd/lcd.h"
 #include "skin/config_file.h"
 #include "skin/ini_file.h"
-#include "skin/picture_cache.h"
 
 #include <filesystem>
 #include <optional>
@@ -61,10 +60,8 @@ struct SkinApplied {
 // come before the backdrop and the logo in picture_budget. An element whose picture is missing, cannot be
 // decoded or would not fit in what is left of the budget gets the placeholder; a backdrop or logo in that
 // case is left out. A file that exists but gives no picture also gets a warning line on standard error
-// naming it. The digit positions show again the glyphs they showed, in the skin's pictures. With a cache,
-// the pictures come through it.
+// naming it. The digit positions show again the glyphs they showed, in the skin's pictures.
 SkinApplied Gfx_Init_Skin(lcd::Lcd& window, const std::filesystem::path& program_dir, const skin_entry& entry,
-                          bool fullscreen_mode, int screen_width, int screen_height,
-                          PictureCache* cache = nullptr);
+                          bool fullscreen_mode, int screen_width, int screen_height);
 
 } // namespace skin

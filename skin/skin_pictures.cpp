@@ -16,8 +16,7 @@ const PictureLoad& SkinPictures::load(const std::filesystem::path& file, bool tr
     PictureLoad& load = at->second;
     if (!fresh) return load;
 
-    load = cache_ ? cache_->load(file, transparent, picture_budget - used_)
-                  : load_picture(file, transparent, picture_budget - used_);
+    load = load_picture(file, transparent, picture_budget - used_);
     if (load) {
         used_ += static_cast<std::size_t>(load.picture->image().sizeInBytes());
     } else {

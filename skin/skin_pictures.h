@@ -5,7 +5,6 @@
 // left undecoded.
 
 #include "skin/picture.h"
-#include "skin/picture_cache.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -25,9 +24,7 @@ class SkinPictures {
   public:
     // Told once for each file that gives no picture.
     using Report = std::function<void(const std::filesystem::path& file, const PictureLoad& load)>;
-    // With a cache, the pictures come through it (PictureCache::load).
-    explicit SkinPictures(Report report = {}, PictureCache* cache = nullptr)
-        : report_(std::move(report)), cache_(cache) {}
+    explicit SkinPictures(Report report = {}) : report_(std::move(report)) {}
 
     // The picture in `file` as load_picture gives it, or why there is none: over_budget when the pictures
     // taken so far leave too little for it.
@@ -35,7 +32,6 @@ class SkinPictures {
 
   private:
     Report report_;
-    PictureCache* cache_;
     using Identity = std::tuple<dev_t, ino_t, std::filesystem::path>;
     std::map<std::pair<Identity, bool>, PictureLoad> loaded_;
     std::size_t used_ = 0;

@@ -8,9 +8,6 @@
 #include <QScreen>
 
 #include <filesystem>
-#include <optional>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -45,30 +42,6 @@ TEST_F(Desktop, ShapedWindowIsPlacedAtTheTopCentredAndLetsThePointerThroughItsSe
     xdotool({"mousemove", QString::number(body.x()), QString::number(body.y()), "click", "1"});
     pause(300);
     EXPECT_EQ(underlay->presses.size(), 1u) << "the unit's own pixels take the press";
-}
-
-// The second start takes its pictures from the cache the first one left, decodes none (so it leaves the
-// cache file as it was) and shows the very same unit.
-TEST_F(Desktop, ASecondStartShowsThePicturesTheFirstOneDecoded) {
-    store({"FullscreenMode=0", "Skin=1", "SoundMode=2", "SplashScreen=0"});
-    const QImage image = all_lit(false);
-    const QByteArray cache = QFile::encodeName(home.filePath("cache/Velmora/KorvelQ50/pictures"));
-    const auto cache_file = [&] {
-        struct stat info {};
-        return ::stat(cache.constData(), &info) == 0 ? std::optional<ino_t>(info.st_ino) : std::nullopt;
-    };
-    std::optional<ino_t> first;
-    for (const QString shot : {"first_start.png", "second_start.png"}) {
-        const QString window = start();
-        ASSERT_FALSE(window.isEmpty());
-        EXPECT_EQ(until_frame_shown(image, geometry(window).topLeft(), shot), 0)
-            << "see " << shot_path(shot).toStdString();
-        EXPECT_TRUE(wait_until([&] { return cache_file().has_value(); })) << "the pictures are kept";
-        if (!first) first = cache_file();
-        program.terminate();
-        program.waitForFinished(3000);
-    }
-    EXPECT_EQ(cache_file(), first) << "the second start wrote no new cache file";
 }
 
 // A skin with nothing to draw: the shaped window is see-through and lets every press through, yet it keeps
