@@ -1,6 +1,6 @@
 #pragma once
-// The in-window game menu of full-screen mode: thirteen rows of 32 pixels under the menu button's title
-// bar, one per context-menu item, taken from the items when the menu opens. The rows are painted over the
+// The in-window game menu of full-screen mode: rows of 32 pixels under the menu button's title bar, one per
+// context-menu item, taken from the items when the menu opens. The rows are painted over the
 // main window's frame; the pointer highlights the enabled entry under it. A left press on an enabled entry
 // and its release on the same entry run the entry's command; a press on an entry closes the menu when it
 // comes up, wherever that is. A press that began anywhere else runs nothing. Closing only forgets the rows,
