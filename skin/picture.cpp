@@ -1,6 +1,6 @@
 #include "skin/picture.h"
 
-#include "skin/picture_end.h"
+#include "skin/truncated_picture.h"
 #include "skin/whole_file.h"
 
 #include <QBuffer>
