@@ -1,14 +1,16 @@
-// The simulator measured against a floor (bench_floor: one bare frameless Qt window of the same size,
-// repainting at the same rate), side by side in one run, on a real X display (bench/measure.sh starts
-// Xvfb). Prints one Markdown table of medians over several runs; run 0 of the start-ups only warms the file
-// cache and the simulator's picture cache, and is left out.
+// The simulator measured against a floor (bench_floor: one frameless Qt window of the same size, repainting
+// at the same rate), side by side in one run, on a real X display (bench/measure.sh starts Xvfb). Prints one
+// Markdown table of medians over several runs; run 0 of the start-ups only warms the file cache, and is
+// left out.
 //
 // How each figure is taken:
 // - Start-up: from just before the process is started to the end of its window's first paint, as the
 //   program's timing trace records it (ZENDRATHON_TRACE; the floor writes the same trace). The simulator
 //   starts as it does after its first run: its settings hold the key bindings and the choices Play
-//   stores, and its user cache folder (shared by all its starts in the bench) the decoded pictures. One
-//   more start with an empty cache folder is reported apart.
+//   stores. Each start-up has a floor that does the work the start cannot skip: the lit unit's decodes
+//   every picture the skin file names and paints one; the splash screen's, a window of the dialog's size,
+//   decodes the dialog's pictures (the splash folder's and the skin's preview) and paints one with a line
+//   of text. A bare window of the unit's size, the least any start does, is reported beside them.
 // - Processor time: utime + stime from /proc/<pid>/stat over the measured span, as a share of one core.
 //   The time of day shows for the whole span without input; a game of GAME A runs under scripted keys
 //   (Left and Right in turn every half second, GAME A again whenever a game has ended). The X server's own
@@ -34,12 +36,13 @@
 
 #include "frame/game_menu_picture.h"
 #include "skin/config_file.h"
+#include "skin/paths.h"
 #include "skin/picture.h"
+#include "skin/skin_file.h"
 #include "skin/skin_loader.h"
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -62,12 +65,8 @@ struct Options {
     QString gamepad_shim;
     int seconds = 60;
     int runs = 3;
-    // The user's cache folder every start of the simulator shares, as a user's starts do: the first start
-    // of the bench (run 0, left out) fills it.
-    QString cache_home;
 
     QString simulator() const { return program_dir + "/zendrathon"; }
-    QStringList cache() const { return {"XDG_CACHE_HOME=" + cache_home}; }
 };
 
 constexpr const char* unit_title = "Korvel";
@@ -132,10 +131,13 @@ Controls pad_buttons(bench::PadPipe& pad) {
     };
 }
 
-// The skin's pictures as the main window holds them, and the window size they give.
+// The skin's pictures as the main window holds them, the window size they give, and the files the floors
+// decode.
 struct SkinPictures {
     double mib = 0;
     int width = 0, height = 0;
+    QString skin_file;
+    QString preview;
 };
 
 SkinPictures skin_pictures(const QString& program_dir) {
@@ -145,10 +147,14 @@ SkinPictures skin_pictures(const QString& program_dir) {
     frame::give_game_menu_picture(window);
     SkinPictures pictures;
     if (const auto list = skin::read_skin_list(".")) {
-        if (const auto look = skin::Gfx_Init_Skin(window, ".", list->entry(1), false, 1280, 1024).look) {
+        const skin::skin_entry& entry = list->entry(1);
+        if (const auto look = skin::Gfx_Init_Skin(window, ".", entry, false, 1280, 1024).look) {
             pictures.width = look->client_width;
             pictures.height = look->client_height;
         }
+        pictures.skin_file = QString::fromStdString(skin::skin_file_path(".", entry).string());
+        pictures.preview =
+            QString::fromStdString(skin::resolve_path(".", entry.path + entry.preview).string());
     }
     std::set<const lcd::PictureData*> counted;
     for (int i = 0; i < lcd::element_count; ++i) {
@@ -197,7 +203,7 @@ struct Arrows {
 Play play_simulator(const Options& o, const Controls& controls, bench::PadPipe* pad = nullptr) {
     Play play;
     Launched unit(o.simulator(), {}, unit_settings(false, false), o.program_dir,
-                  o.cache() + (pad ? pad->environment() : QStringList()));
+                  pad ? pad->environment() : QStringList());
     if (!unit.wait_for_paint(unit_title) || !unit.focus(unit_title)) return play;
     if (pad && !pad->connect()) return play;
     controls.time(); // TIME: from the start-up display to the time of day
@@ -281,30 +287,31 @@ int main(int argc, char** argv) {
         if (args[i] == "--seconds") o.seconds = args[i + 1].toInt();
         if (args[i] == "--runs") o.runs = args[i + 1].toInt();
     }
-    const QTemporaryDir cache_home;
-    o.cache_home = cache_home.path();
     const SkinPictures pictures = skin_pictures(o.program_dir);
     const QStringList size{"--size", QString("%1x%2").arg(pictures.width).arg(pictures.height)};
+    const QStringList skin{"--skin", pictures.skin_file};
+    // The splash screen is a dialog of 800 by 450 pixels.
+    const QStringList splash_size{"--size", "800x450"};
+    const QStringList splash_pictures{"--splash", "Graphics/Splash", "--picture", pictures.preview};
 
-    std::vector<double> splash, lit, lit_floor, full, full_floor, lit_uncached;
+    std::vector<double> bare, splash, splash_floor, lit, lit_floor, full, full_floor;
     for (int run = 0; run <= o.runs; ++run) {
         std::fprintf(stderr, "start-up, run %d of %d\n", run, o.runs);
-        const double f = startup_ms(o, o.floor, size, {}, floor_title);
-        const double s =
-            startup_ms(o, o.simulator(), {}, unit_settings(true, false), splash_title, o.cache());
-        const double l = startup_ms(o, o.simulator(), {}, unit_settings(false, false), unit_title, o.cache());
-        const double ff = startup_ms(o, o.floor, {"--fullscreen"}, {}, floor_title);
-        const double lf = startup_ms(o, o.simulator(), {}, unit_settings(false, true), unit_title, o.cache());
-        const QTemporaryDir nothing_cached;
-        const double lc = startup_ms(o, o.simulator(), {}, unit_settings(false, false), unit_title,
-                                     {"XDG_CACHE_HOME=" + nothing_cached.path()});
+        const double b = startup_ms(o, o.floor, size, {}, floor_title);
+        const double sf = startup_ms(o, o.floor, splash_size + splash_pictures, {}, floor_title);
+        const double s = startup_ms(o, o.simulator(), {}, unit_settings(true, false), splash_title);
+        const double lf = startup_ms(o, o.floor, size + skin, {}, floor_title);
+        const double l = startup_ms(o, o.simulator(), {}, unit_settings(false, false), unit_title);
+        const double ff = startup_ms(o, o.floor, QStringList{"--fullscreen"} + skin, {}, floor_title);
+        const double f = startup_ms(o, o.simulator(), {}, unit_settings(false, true), unit_title);
         if (run == 0) continue;
-        lit_floor.push_back(f);
+        bare.push_back(b);
+        splash_floor.push_back(sf);
         splash.push_back(s);
+        lit_floor.push_back(lf);
         lit.push_back(l);
         full_floor.push_back(ff);
-        full.push_back(lf);
-        lit_uncached.push_back(lc);
+        full.push_back(f);
     }
     std::vector<Play> simulator_runs, floor_runs, pad_runs;
     for (int run = 1; run <= o.runs; ++run) {
@@ -332,7 +339,8 @@ int main(int argc, char** argv) {
     ticks_floor = absolute(ticks_floor);
     pad_ticks = absolute(pad_ticks);
 
-    const double floor_lit = median(lit_floor), floor_full = median(full_floor);
+    const double floor_splash = median(splash_floor), floor_lit = median(lit_floor),
+                 floor_full = median(full_floor);
     const double game = median(each(simulator_runs, [](const Play& p) { return p.game_cpu; }));
     const double game_floor = median(each(floor_runs, [](const Play& p) { return p.game_cpu; }));
     const double clock = median(each(simulator_runs, [](const Play& p) { return p.clock_cpu; }));
@@ -347,18 +355,17 @@ int main(int argc, char** argv) {
         "with a gamepad; %zu and %zu game ticks, %zu key and %zu gamepad presses in all.\n\n",
         o.runs, o.seconds, o.seconds, ticks.size(), pad_ticks.size(), latency.size(), pad_latency.size());
     std::printf("| measurement | target | simulator | floor | ratio | |\n|---|---|---|---|---|---|\n");
-    row("start-up to the splash screen, ms", "<= 1.3 x floor", median(splash), floor_lit,
-        median(splash) <= 1.3 * floor_lit);
+    row("start-up to the splash screen, ms", "<= 1.3 x floor", median(splash), floor_splash,
+        median(splash) <= 1.3 * floor_splash);
     row("start-up to the lit unit, splash off, ms", "<= 1.3 x floor", median(lit), floor_lit,
         median(lit) <= 1.3 * floor_lit);
     row("start-up to the lit unit, full screen, ms", "<= 1.3 x floor", median(full), floor_full,
         median(full) <= 1.3 * floor_full);
-    row("start-up to the lit unit, pictures not cached yet, ms", "(reported)", median(lit_uncached),
-        floor_lit, true);
+    row("start-up to the lit unit against a bare window, ms", "(reported)", median(lit), median(bare), true);
     row("CPU, game under keys (floor at 310 ms), % of a core", "<= 0.5 % and <= 1.5 x floor", game,
         game_floor, game <= 0.5 && game <= 1.5 * game_floor, 2);
     row("CPU, time of day (floor at 1 s), % of a core", "<= 0.5 %", clock, clock_floor, clock <= 0.5, 2);
-    row("peak resident size, MiB", "(reported)", peak, peak_floor, true);
+    row("peak resident size, MiB", "<= 1.5 x floor", peak, peak_floor, peak <= 1.5 * peak_floor);
     std::printf("| decoded skin pictures, MiB | (reported) | %.1f (%.0f %% of peak) | | | |\n", pictures.mib,
                 peak > 0 ? pictures.mib / peak * 100 : 0);
     row("game tick interval error, median, ms", "<= 0.5", median(ticks), median(ticks_floor),

@@ -1,5 +1,5 @@
 #pragma once
-// The unit's nine named timers, all owned by one scheduler that runs on a time value it is given
+// The unit's named timers (TimerId), all owned by one scheduler that runs on a time value it is given
 // (milliseconds, any origin). Nothing here reads a clock: tests and benchmarks drive it on virtual
 // time, the desktop program from a monotonic clock and one precise wake-up timer.
 //
@@ -46,9 +46,11 @@ enum class TimerId : int {
     Timer_Reprise,
     Timer_Game_Over,
     Timer_Bonus,
+    // Not a timer: the number of timers above.
+    count,
 };
 
-inline constexpr int timer_count = 9;
+inline constexpr int timer_count = static_cast<int>(TimerId::count);
 
 class Scheduler {
   public:

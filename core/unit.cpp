@@ -18,11 +18,8 @@ Unit::Unit(lcd::Lcd& screen, LocalClock& clock, RandomSource& random, SamplePlay
 }
 
 void Unit::Gam_Stop_All_Timers() {
-    for (TimerId id : {TimerId::Timer_Bonus, TimerId::Timer_Clock, TimerId::Timer_Date, TimerId::Timer_Game,
-                       TimerId::Timer_Game_Over, TimerId::Timer_Game_Start, TimerId::Timer_Got,
-                       TimerId::Timer_Reprise, TimerId::Timer_Startup}) {
-        timers_.set_enabled(id, false);
-    }
+    for (int i = 0; i < timer_count; ++i)
+        timers_.set_enabled(static_cast<TimerId>(i), false);
 }
 
 void Unit::Gam_Set_Mode() {

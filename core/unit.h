@@ -1,6 +1,6 @@
 #pragma once
 // The simulated handheld unit: its state, its mode machine, its button actions, its watch displays and
-// its games. Everything it does is a reaction to a button action or a tick of one of its nine timers;
+// its games. Everything it does is a reaction to a button action or a tick of one of its timers;
 // it reaches the world outside only through the interfaces it is given when it is made.
 
 #include "core/ports.h"

@@ -2,7 +2,7 @@
 
 #include "shell/desktop_links.h"
 #include "shell/dialog_widgets.h"
-#include "shell/maker.h"
+#include "shell/publisher.h"
 
 #include <QKeyEvent>
 #include <QScreen>
@@ -46,23 +46,23 @@ TAboutForm::TAboutForm(const std::filesystem::path& program_dir, DesktopLinks& l
     const QFont caption = dialog_font(11);
     const QFont value = dialog_font(11, true);
     la_name_1 = make_label(this, "Name:", {132, 8}, caption, {72, 14});
-    la_name_2 = make_label(this, maker::author_name, {212, 8}, value, {147, 14});
+    la_name_2 = make_label(this, publisher::author_name, {212, 8}, value, {147, 14});
     la_birthplace_1 = make_label(this, "Birthplace:", {132, 32}, caption, {72, 14});
-    la_birthplace_2 = make_label(this, maker::author_birthplace, {212, 32}, value, {101, 14});
+    la_birthplace_2 = make_label(this, publisher::author_birthplace, {212, 32}, value, {101, 14});
     la_birthdate_1 = make_label(this, "Birth date:", {132, 56}, caption, {72, 14});
-    la_birthdate_2 = make_label(this, maker::author_birth_date, {212, 56}, value, {101, 14});
+    la_birthdate_2 = make_label(this, publisher::author_birth_date, {212, 56}, value, {101, 14});
     la_job_1 = make_label(this, "Occupation:", {132, 80}, caption, {72, 14});
-    la_job_2 = make_label(this, maker::author_job, {212, 80}, value, {133, 14});
+    la_job_2 = make_label(this, publisher::author_job, {212, 80}, value, {133, 14});
     la_hobby_1 = make_label(this, "Hobby:", {132, 104}, caption);
-    la_hobby_2 = make_label(this, maker::author_hobby, {212, 104}, dialog_font(11, true, true), {93, 14});
+    la_hobby_2 = make_label(this, publisher::author_hobby, {212, 104}, dialog_font(11, true, true), {93, 14});
     la_website_1 = make_label(this, "Website:", {132, 128}, caption);
     la_email_1 = make_label(this, "Email:", {132, 152}, caption);
 
     const QFont link = dialog_font(12);
     la_website_2 =
-        make_link(this, QString::fromUtf8(maker::website_text), {212, 128, 168, 15}, link, Qt::yellow);
+        make_link(this, QString::fromUtf8(publisher::website_text), {212, 128, 168, 15}, link, Qt::yellow);
     la_website_2->on_click = [this] { la_website_2Click(); };
-    la_email_2 = make_link(this, QString::fromUtf8(maker::email), {212, 152, 168, 15}, link, Qt::yellow);
+    la_email_2 = make_link(this, QString::fromUtf8(publisher::email), {212, 152, 168, 15}, link, Qt::yellow);
     la_email_2->on_click = [this] { la_email_2Click(); };
 
     move(screen()->geometry().center() - rect().center());
@@ -79,12 +79,12 @@ void TAboutForm::FormKeyDown(int key_code) {
 }
 
 void TAboutForm::la_website_2Click() {
-    links_.open(QUrl(QString::fromUtf8(maker::simulator_page)));
+    links_.open(QUrl(QString::fromUtf8(publisher::simulator_page)));
     close();
 }
 
 void TAboutForm::la_email_2Click() {
-    links_.open(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(maker::email)));
+    links_.open(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(publisher::email)));
     close();
 }
 

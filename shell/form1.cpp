@@ -112,8 +112,7 @@ bool TForm1::Snd_Init(std::string_view sound_entry) {
 bool TForm1::Gfx_Init_Skin(int skin_index) {
     if (skin_index < 1 || skin_index > skin_list_.skin_count) return false;
     const QRect screen = screen_rect();
-    // Only full screen shows the game menu. Its picture is drawn with text, and the fonts take a while to
-    // load the first time: a start in the shaped window need not wait for them.
+    // Only full screen shows the game menu.
     if (fullscreen_mode_) frame::give_game_menu_picture(lcd_);
     const auto applied = skin::Gfx_Init_Skin(lcd_, program_dir_, skin_list_.entry(skin_index),
                                              fullscreen_mode_, screen.width(), screen.height());

@@ -6,7 +6,7 @@
 #include "core/unit.h"
 #include "frame/screen_frame.h"
 #include "input/button_actions.h"
-#include "input/gamepads.h"
+#include "input/gamepad/gamepads.h"
 #include "input/key_bindings.h"
 #include "input/key_router.h"
 #include "input/pointer_router.h"

@@ -12,31 +12,26 @@
 namespace shell {
 
 void TForm1::fill_menu_items() {
-    const auto item = [](std::string_view name, const char* caption, int shortcut, auto command) {
-        MenuItem m;
-        m.name = name;
-        m.caption = QString::fromUtf8(caption);
-        m.shortcut = shortcut;
-        m.command = command;
-        return m;
+    for (std::size_t i = 0; i < menu_lines.size(); ++i) {
+        MenuItem& item = menu_items_[i];
+        item.name = menu_lines[i].name;
+        item.caption = QString::fromUtf8(menu_lines[i].caption);
+        item.shortcut = menu_lines[i].shortcut;
+    }
+    const std::pair<std::string_view, void (TForm1::*)()> commands[] = {
+        {"pm_1_about", &TForm1::pm_1_aboutClick},
+        {"pm_2_readme", &TForm1::pm_2_readmeClick},
+        {"pm_3_whatsnew", &TForm1::pm_3_whatsnewClick},
+        {"pm_4_manual", &TForm1::pm_4_manualClick},
+        {"pm_6_config", &TForm1::pm_6_configClick},
+        {"pm_7_keys", &TForm1::pm_7_keysClick},
+        {"pm_8_hiscore", &TForm1::pm_8_hiscoreClick},
+        {"pm_10_fullscreen", &TForm1::pm_10_fullscreenClick},
+        {"pm_11_splashscreen", &TForm1::pm_11_splashscreenClick},
+        {"pm_14_exit", &TForm1::pm_14_exitClick},
     };
-    menu_items_ = {
-        item("pm_1_about", "About...", Qt::Key_F1, [this] { pm_1_aboutClick(); }),
-        item("pm_2_readme", "View 'Readme.txt'", Qt::Key_F2, [this] { pm_2_readmeClick(); }),
-        item("pm_3_whatsnew", "View 'Whatsnew.txt'", Qt::Key_F3, [this] { pm_3_whatsnewClick(); }),
-        item("pm_4_manual", "View manual", Qt::Key_F4, [this] { pm_4_manualClick(); }),
-        item("pm_5_n1", "-", 0, nullptr),
-        item("pm_6_config", "Edit configuration file", 0, [this] { pm_6_configClick(); }),
-        item("pm_7_keys", "Key settings", 0, [this] { pm_7_keysClick(); }),
-        item("pm_8_hiscore", "Reset Hiscores", 0, [this] { pm_8_hiscoreClick(); }),
-        item("pm_9_n2", "-", 0, nullptr),
-        item("pm_10_fullscreen", "Display in fullscreen mode", Qt::Key_F12,
-             [this] { pm_10_fullscreenClick(); }),
-        item("pm_11_splashscreen", "Display splash screen at startup", 0,
-             [this] { pm_11_splashscreenClick(); }),
-        item("pm_13_n3", "-", 0, nullptr),
-        item("pm_14_exit", "Exit", Qt::Key_Escape, [this] { pm_14_exitClick(); }),
-    };
+    for (const auto& [name, click] : commands)
+        menu_item(name).command = [this, click] { (this->*click)(); };
     menu_item("pm_3_whatsnew").enabled = false;
     menu_item("pm_10_fullscreen").checked = fullscreen_mode_;
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The in-window game menu of full-screen mode: thirteen rows of 32 pixels under the menu button's title
-// bar, one per context-menu item, taken from the items when the menu opens. The title and the rows are
-// painted over the main window's frame, at the screen's own resolution, so they are sharp at any scale; the
-// pointer highlights the enabled entry under it. A left press on an enabled entry
+// The in-window game menu of full-screen mode: rows of 32 pixels under the menu button's title bar, one per
+// context-menu item, taken from the items when the menu opens. The title and the rows are painted over the
+// main window's frame, at the screen's own resolution, so they are sharp at any scale; the pointer
+// highlights the enabled entry under it. A left press on an enabled entry
 // and its release on the same entry run the entry's command; a press on an entry closes the menu when it
 // comes up, wherever that is. A press that began anywhere else runs nothing. Closing only forgets the rows,
 // so it is safe from anywhere, an entry's own command included.

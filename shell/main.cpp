@@ -15,7 +15,6 @@
 #include "shell/splash_form.h"
 #include "shell/stop_signals.h"
 #include "shell/trace.h"
-#include "shell/user_folders.h"
 
 #include <QEvent>
 #include <QIcon>

@@ -4,7 +4,7 @@
 #include "shell/application_title.h"
 #include "shell/desktop_links.h"
 #include "shell/dialog_widgets.h"
-#include "shell/maker.h"
+#include "shell/publisher.h"
 #include "shell/settings_store.h"
 #include "shell/unit_window.h"
 #include "sound/output_choice.h"
@@ -77,9 +77,7 @@ TSplashForm::TSplashForm(const skin::SkinList& skins, std::filesystem::path prog
     const QFont bold = dialog_font(11, true);
     setFont(font);
 
-    const auto picture = [this](std::string_view file) {
-        return program_picture(program_dir_, file);
-    };
+    const auto picture = [this](std::string_view file) { return program_picture(program_dir_, file); };
     im_background = make_picture(this, picture("Graphics/Splash/Background.png"), {0, 0, 800, 450},
                                  Qt::AlignLeft | Qt::AlignTop);
     im_box_picture =
@@ -91,10 +89,10 @@ TSplashForm::TSplashForm(const skin::SkinList& skins, std::filesystem::path prog
     const QColor link_colour(24, 82, 148);
     la_website_1 = make_label(this, QStringLiteral("website:"), {118, 259, 56, 15}, font);
     la_website_2 =
-        make_link(this, QString::fromUtf8(maker::website_text), {174, 259, 168, 15}, font, link_colour);
+        make_link(this, QString::fromUtf8(publisher::website_text), {174, 259, 168, 15}, font, link_colour);
     la_website_2->on_click = [this] { la_website_2Click(); };
     la_email_1 = make_label(this, QStringLiteral("email:"), {118, 282, 56, 15}, font);
-    la_email_2 = make_link(this, QString::fromUtf8(maker::email), {174, 282, 168, 15}, font, link_colour);
+    la_email_2 = make_link(this, QString::fromUtf8(publisher::email), {174, 282, 168, 15}, font, link_colour);
     la_email_2->on_click = [this] { la_email_2Click(); };
 
     la_skin_select = make_label(this, QStringLiteral("Select skin/theme:"), {50, 308, 116, 15}, font);
@@ -227,15 +225,15 @@ bool TSplashForm::FormKeyDown(int key_code) {
 }
 
 void TSplashForm::btn_paypalClick() {
-    links_.open(QUrl(QString::fromUtf8(maker::donation_page)));
+    links_.open(QUrl(QString::fromUtf8(publisher::donation_page)));
 }
 
 void TSplashForm::la_website_2Click() {
-    links_.open(QUrl(QString::fromUtf8(maker::website)));
+    links_.open(QUrl(QString::fromUtf8(publisher::website)));
 }
 
 void TSplashForm::la_email_2Click() {
-    links_.open(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(maker::email)));
+    links_.open(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(publisher::email)));
 }
 
 void TSplashForm::Vid_im_skin_preview() {

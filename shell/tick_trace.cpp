@@ -8,10 +8,14 @@
 namespace shell {
 namespace {
 
-constexpr std::array<std::string_view, core::timer_count> timer_names = {
-    "Timer_Startup", "Timer_Clock",   "Timer_Date",      "Timer_Game_Start", "Timer_Game",
-    "Timer_Got",     "Timer_Reprise", "Timer_Game_Over", "Timer_Bonus",
+using namespace std::string_view_literals;
+
+// In the order of core::TimerId.
+constexpr std::array timer_names = {
+    "Timer_Startup"sv, "Timer_Clock"sv,   "Timer_Date"sv,      "Timer_Game_Start"sv, "Timer_Game"sv,
+    "Timer_Got"sv,     "Timer_Reprise"sv, "Timer_Game_Over"sv, "Timer_Bonus"sv,
 };
+static_assert(timer_names.size() == core::timer_count, "every timer has its name");
 
 } // namespace
 

@@ -31,8 +31,4 @@ QString configuration_folder() {
     return xdg_folder("XDG_CONFIG_HOME", QStringLiteral(".config"));
 }
 
-QString cache_folder() {
-    return xdg_folder("XDG_CACHE_HOME", QStringLiteral(".cache"));
-}
-
 } // namespace shell

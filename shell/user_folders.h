@@ -7,7 +7,5 @@ namespace shell {
 
 // $XDG_CONFIG_HOME, else ~/.config: where the settings file lives.
 QString configuration_folder();
-// $XDG_CACHE_HOME, else ~/.cache: where files live that the program can always make again.
-QString cache_folder();
 
 } // namespace shell

@@ -1,7 +1,7 @@
 #include "skin/picture.h"
 
 #include "skin/picture_decoder.h"
-#include "skin/picture_end.h"
+#include "skin/truncated_picture.h"
 #include "skin/whole_file.h"
 
 #include <algorithm>

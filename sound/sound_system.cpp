@@ -1,7 +1,7 @@
 #include "sound/sound_system.h"
 
+#include "sdl/sdl_library.h"
 #include "sound/alsa_messages.h"
-#include "sound/mixer_library.h"
 #include "sound/output_choice.h"
 
 #include <fcntl.h>
@@ -40,13 +40,13 @@ constexpr std::array<SampleFile, 5> sample_files = {{
 
 // The audio driver is chosen when SDL's audio starts, so each driver needs its own start; a driver whose
 // device cannot be opened must be shut down again before the next one is tried.
-bool open_device(const Mixer& sdl, const std::string& driver) {
+bool open_device(const sdl::Sdl& sdl, const sdl::Mixer& mixer, const std::string& driver) {
     sdl.SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
     // The program decides what SIGINT and SIGTERM do. SDL would turn them into a quit event nobody reads,
     // and the program would no longer end on Ctrl+C or at the end of a desktop session.
     sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (sdl.InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (sdl.OpenAudio(mixing_rate, AUDIO_S16SYS, 2, buffer_frames) != 0) {
+    if (mixer.OpenAudio(mixing_rate, AUDIO_S16SYS, 2, buffer_frames) != 0) {
         sdl.QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
@@ -60,7 +60,7 @@ constexpr off_t max_sample_file_size = 16 * 1024 * 1024;
 
 // Opened without waiting and checked to be a regular file, so a named pipe in place of a sample cannot
 // stall the start; a read error is SDL's error, never an exception.
-SDL_RWops* open_sample(const Mixer& sdl, const std::filesystem::path& file) {
+SDL_RWops* open_sample(const sdl::Sdl& sdl, const std::filesystem::path& file) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return nullptr;
     struct stat info {};
@@ -79,14 +79,14 @@ SDL_RWops* open_sample(const Mixer& sdl, const std::filesystem::path& file) {
     return rw;
 }
 
-Mix_Chunk* load_sample(const Mixer& sdl, const std::filesystem::path& file) {
+Mix_Chunk* load_sample(const sdl::Sdl& sdl, const sdl::Mixer& mixer, const std::filesystem::path& file) {
     SDL_RWops* rw = open_sample(sdl, file);
     if (rw == nullptr) return nullptr;
     // SDL_mixer 2.6 does not close the stream on every failure path when asked to, so it is closed here.
-    Mix_Chunk* chunk = sdl.LoadWAV_RW(rw, 0);
+    Mix_Chunk* chunk = mixer.LoadWAV_RW(rw, 0);
     sdl.RWclose(rw);
     if (chunk != nullptr && chunk->alen == 0) {
-        sdl.FreeChunk(chunk);
+        mixer.FreeChunk(chunk);
         return nullptr;
     }
     return chunk;
@@ -128,14 +128,16 @@ bool SoundSystem::Snd_Init(std::string_view list_entry) {
     store_.write_integer("SoundMode", static_cast<int>(output));
     if (!sound_available_) return true;
 
-    mixer_ = mixer();
+    // SDL_mixer brings SDL.
+    mixer_ = sdl::mixer();
+    sdl_ = mixer_ != nullptr ? sdl::sdl() : nullptr;
     // Without the sound libraries the game runs silently, as without a sound card.
-    if (mixer_ == nullptr) {
+    if (sdl_ == nullptr) {
         sound_available_ = false;
         return true;
     }
-    start_output(*mixer_, list_entry);
-    load_samples(*mixer_);
+    start_output(list_entry);
+    load_samples();
     if (snd_gameover != nullptr) return true;
 
     if (show_error_) show_error_(sound_folder_failure);
@@ -144,28 +146,28 @@ bool SoundSystem::Snd_Init(std::string_view list_entry) {
     return false;
 }
 
-void SoundSystem::start_output(const Mixer& sdl, std::string_view list_entry) {
+void SoundSystem::start_output(std::string_view list_entry) {
     quiet_alsa_messages();
     const std::vector<std::string> drivers =
         drivers_to_try(output_from_name(list_entry), std::getenv("SDL_AUDIODRIVER"));
-    const auto open = [&](const std::string& driver) { return open_device(sdl, driver); };
+    const auto open = [&](const std::string& driver) { return open_device(*sdl_, *mixer_, driver); };
     // No sound card, or the device is busy: the game still runs, silently, and the samples still load, so
     // a working installation is not reported as broken.
     if (!std::any_of(drivers.begin(), drivers.end(), open) && !open("dummy")) return;
 
     opened_ = true;
     // Opening the device resets the channel count, so it is set only now.
-    sdl.AllocateChannels(channel_count);
-    const char* driver = sdl.GetCurrentAudioDriver();
+    mixer_->AllocateChannels(channel_count);
+    const char* driver = sdl_->GetCurrentAudioDriver();
     output_driver_ = driver != nullptr ? driver : "";
 }
 
-void SoundSystem::load_samples(const Mixer& sdl) {
+void SoundSystem::load_samples() {
     // A sample whose data ends before its header says is damaged; it does not play a clipped part.
-    sdl.SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+    sdl_->SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     const std::filesystem::path folder = base_folder_ / "Sound";
     for (const SampleFile& entry : sample_files)
-        this->*handle(entry.sample) = load_sample(sdl, folder / entry.file);
+        this->*handle(entry.sample) = load_sample(*sdl_, *mixer_, folder / entry.file);
 }
 
 void SoundSystem::Snd_Play(core::Sample sample) {
@@ -179,7 +181,7 @@ void SoundSystem::Snd_Silence() {
 }
 
 void SoundSystem::Snd_Close() {
-    if (mixer_ == nullptr) return;
+    if (sdl_ == nullptr) return;
     for (const SampleFile& entry : sample_files) {
         Mix_Chunk*& chunk = this->*handle(entry.sample);
         mixer_->FreeChunk(chunk);
@@ -187,7 +189,7 @@ void SoundSystem::Snd_Close() {
     }
     if (opened_) {
         mixer_->CloseAudio();
-        mixer_->QuitSubSystem(SDL_INIT_AUDIO);
+        sdl_->QuitSubSystem(SDL_INIT_AUDIO);
         opened_ = false;
     }
     output_driver_.clear();

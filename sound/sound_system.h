@@ -1,7 +1,6 @@
 #pragma once
 // The unit's five samples and the sound output that plays them, over SDL2_mixer (opened at run time, see
-// mixer_library.h). SDL's audio is
-// process-wide, so a program has one of these at a time.
+// sdl/sdl_library.h). SDL's audio is process-wide, so a program has one of these at a time.
 
 #include "core/ports.h"
 
@@ -12,9 +11,12 @@
 
 struct Mix_Chunk;
 
-namespace sound {
-
+namespace sdl {
+struct Sdl;
 struct Mixer;
+} // namespace sdl
+
+namespace sound {
 
 inline constexpr std::string_view sound_folder_failure =
     "Sound folder unproperly installed. Please reinstall the game.";
@@ -49,14 +51,15 @@ class SoundSystem final : public core::SamplePlayer {
 
   private:
     static Mix_Chunk* SoundSystem::*handle(core::Sample sample);
-    void start_output(const Mixer& sdl, std::string_view list_entry);
-    void load_samples(const Mixer& sdl);
+    void start_output(std::string_view list_entry);
+    void load_samples();
 
     core::Store& store_;
     ShowError show_error_;
     std::filesystem::path base_folder_;
     // The sound libraries, once an output has been asked for.
-    const Mixer* mixer_ = nullptr;
+    const sdl::Sdl* sdl_ = nullptr;
+    const sdl::Mixer* mixer_ = nullptr;
     bool sound_available_ = false;
     bool opened_ = false;
     std::string output_driver_;

@@ -138,10 +138,6 @@ mode and the splash screen choice are kept per user in
 
 To start afresh, close the simulator and delete that file.
 
-So that it starts at once, the simulator also keeps the pictures it has
-decoded in ~/.cache/Velmora/KorvelQ50/pictures. It makes that file again
-whenever it is missing or out of date; deleting it is always safe.
-
 
 TROUBLESHOOTING
 

@@ -24,9 +24,9 @@
 // open is read at that pace all the time.
 
 #include "input/button_actions.h"
-#include "input/device_watch.h"
-#include "input/gamepad_holds.h"
-#include "input/pad_file.h"
+#include "input/gamepad/device_watch.h"
+#include "input/gamepad/gamepad_holds.h"
+#include "input/gamepad/pad_file.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -39,9 +39,11 @@
 
 struct _SDL_GameController;
 
-namespace input {
-
+namespace sdl {
 struct Sdl;
+}
+
+namespace input {
 
 class Gamepads {
   public:
@@ -98,7 +100,7 @@ class Gamepads {
     bool sdl_tried_ = false;
     std::filesystem::path devices_;
     // SDL's functions once its game controllers have started.
-    const Sdl* sdl_ = nullptr;
+    const sdl::Sdl* sdl_ = nullptr;
     std::map<std::int32_t, Pad> pads_;
     std::unique_ptr<DeviceWatch> watch_;
     QTimer timer_;

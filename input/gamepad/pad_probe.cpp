@@ -1,4 +1,4 @@
-#include "input/pad_probe.h"
+#include "input/gamepad/pad_probe.h"
 
 #include <fcntl.h>
 #include <linux/input.h>

@@ -2,7 +2,7 @@
 // Who made the program and where to reach them. A distributor who passes the program on under their own
 // name changes this file and nothing else; the dialogs show and open exactly these texts.
 
-namespace shell::maker {
+namespace shell::publisher {
 
 // The web site as the dialogs print it, and the addresses their links open.
 inline constexpr char website_text[] = "www.velmora.example";
@@ -18,4 +18,4 @@ inline constexpr char author_birth_date[] = "14 May 1979";
 inline constexpr char author_job[] = "Software engineer";
 inline constexpr char author_hobby[] = "LCD games";
 
-} // namespace shell::maker
+} // namespace shell::publisher

@@ -1,4 +1,4 @@
-#include "input/pad_file.h"
+#include "input/gamepad/pad_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>

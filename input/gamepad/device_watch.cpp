@@ -1,4 +1,4 @@
-#include "input/device_watch.h"
+#include "input/gamepad/device_watch.h"
 
 #include <sys/inotify.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "input/gamepad_holds.h"
+#include "input/gamepad/gamepad_holds.h"
 
 namespace input {
 

@@ -1,7 +1,7 @@
-#include "input/gamepads.h"
+#include "input/gamepad/gamepads.h"
 
-#include "input/pad_probe.h"
-#include "input/sdl_library.h"
+#include "input/gamepad/pad_probe.h"
+#include "sdl/sdl_library.h"
 
 #include <algorithm>
 #include <array>
@@ -67,7 +67,7 @@ void Gamepads::start(const std::filesystem::path& devices) {
     started_ = true;
     devices_ = devices;
     watch_ = std::make_unique<DeviceWatch>(devices, [this] { device_changed(); });
-    if (sdl_loaded() || pad_device_present(devices)) start_sdl();
+    if (sdl::sdl_loaded() || pad_device_present(devices)) start_sdl();
 }
 
 void Gamepads::device_changed() {
@@ -83,17 +83,17 @@ void Gamepads::device_changed() {
 void Gamepads::start_sdl() {
     if (sdl_tried_) return;
     sdl_tried_ = true;
-    const Sdl* sdl = input::sdl();
-    if (!sdl) return;
+    const sdl::Sdl* functions = sdl::sdl();
+    if (!functions) return;
     // The program ends in its own ways; SDL leaves its signals alone.
-    sdl->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    functions->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Buttons by their place on the pad, not by their label: the south button is GAME A on every pad.
-    sdl->SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    functions->SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
     // Every pad through the kernel's input devices, whose files report changes only. SDL's own drivers
     // for some pads read the raw reports instead, which those pads send hundreds of times a second.
-    sdl->SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
-    if (sdl->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
-    sdl_ = sdl;
+    functions->SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
+    if (functions->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return;
+    sdl_ = functions;
     read();
 }
 

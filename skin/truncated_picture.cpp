@@ -1,4 +1,4 @@
-#include "skin/picture_end.h"
+#include "skin/truncated_picture.h"
 
 #include <cstdint>
 
