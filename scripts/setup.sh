@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev libsdl2-dev libsdl2-mixer-dev libxcb1-dev libxcb-xkb-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev clang-format
     desktop-file-utils dpkg-dev file lintian
     fonts-dejavu-core fonts-liberation2
     xvfb xauth xdotool x11-utils tigervnc-standalone-server
