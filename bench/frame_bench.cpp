@@ -2,9 +2,9 @@
 // composing again what one game tick changed, and rebuilding the shaped window's mask.
 // Run from anywhere: build/bench/bench_frame (it finds the program folder beside the benchmarks).
 
-#include "lcd/lcd.h"
 #include "frame/game_menu_picture.h"
 #include "frame/screen_frame.h"
+#include "lcd/lcd.h"
 #include "skin/skin_loader.h"
 
 #include <QGuiApplication>

@@ -233,7 +233,11 @@ inline constexpr std::array<std::string_view, element_count> element_names = {
     "btn_game_menu_top",
 };
 
-constexpr int index_of(ElementId id) { return static_cast<int>(id); }
-constexpr std::string_view element_name(ElementId id) { return element_names[static_cast<std::size_t>(id)]; }
+constexpr int index_of(ElementId id) {
+    return static_cast<int>(id);
+}
+constexpr std::string_view element_name(ElementId id) {
+    return element_names[static_cast<std::size_t>(id)];
+}
 
 } // namespace lcd

@@ -19,7 +19,7 @@ web)
 test)
     packages+=(
         "${web_packages[@]}" chromium
-        libgtest-dev libgmock-dev libbenchmark-dev
+        libgtest-dev libgmock-dev libbenchmark-dev clang-format
         desktop-file-utils lintian
         xvfb xauth xdotool x11-utils tigervnc-standalone-server openbox tint2
     )

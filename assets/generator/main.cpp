@@ -9,14 +9,12 @@
 #include <algorithm>
 #include <cstdio>
 
-std::vector<Maker>& makers()
-{
+std::vector<Maker>& makers() {
     static std::vector<Maker> all;
     return all;
 }
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <program folder> [maker ...]\n", argv[0]);
         return 2;

@@ -4,10 +4,10 @@
 // screen, each with every segment lit and with a game in play. With a zoom (2 to 8) the windowed pictures
 // are also written enlarged pixel for pixel, to inspect the segment art.
 
-#include "lcd/lcd.h"
-#include "shell/qt_image.h"
 #include "frame/game_menu_picture.h"
 #include "frame/screen_frame.h"
+#include "lcd/lcd.h"
+#include "shell/qt_image.h"
 #include "skin/config_file.h"
 #include "skin/skin_loader.h"
 

@@ -14,8 +14,9 @@ QImage sample(QImage::Format format, int width, int height) {
     QImage picture(width, height, format);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            picture.setPixel(x, y, qRgba(x * 37 % 256, y * 91 % 256, (x ^ y) * 13 % 256,
-                                         format == QImage::Format_RGB32 ? 255 : (x + y) * 29 % 256));
+            picture.setPixel(x, y,
+                             qRgba(x * 37 % 256, y * 91 % 256, (x ^ y) * 13 % 256,
+                                   format == QImage::Format_RGB32 ? 255 : (x + y) * 29 % 256));
     return picture;
 }
 

@@ -1,8 +1,8 @@
 // The manual pages, splash and About pictures and texts that the program folder ships, read as the program
 // reads them: every file is there, decodes, and has the size its window is laid out for.
 
-#include "skin/config_file.h"
 #include "shell/qt_image.h"
+#include "skin/config_file.h"
 #include "skin/paths.h"
 #include "skin/picture.h"
 

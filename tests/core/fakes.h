@@ -1,8 +1,8 @@
 #pragma once
 // Small stand-ins for the unit's outside world, and a rig that puts a unit together with them.
 
-#include "tests/support/glyph_picture.h"
 #include "core/unit.h"
+#include "tests/support/glyph_picture.h"
 
 #include <cstdint>
 #include <deque>
@@ -11,7 +11,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
 
 namespace core_test {
 

@@ -144,7 +144,8 @@ std::vector<ButtonLine> Desktop::buttons() const {
     std::vector<ButtonLine> lines;
     for (const QString& line : trace_lines()) {
         const QStringList f = line.split(' ');
-        if (f.size() == 6 && f[1] == "button") lines.push_back({f[2].toInt(), f[3], f[4].toInt(), f[5].toInt()});
+        if (f.size() == 6 && f[1] == "button")
+            lines.push_back({f[2].toInt(), f[3], f[4].toInt(), f[5].toInt()});
     }
     return lines;
 }

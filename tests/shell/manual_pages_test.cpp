@@ -1,5 +1,5 @@
-#include "skin/manual_pages.h"
 #include "shell/qt_image.h"
+#include "skin/manual_pages.h"
 
 #include "program_folder.h"
 #include "skin/picture.h"

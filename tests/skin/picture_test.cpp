@@ -1,5 +1,5 @@
-#include "skin/picture.h"
 #include "shell/qt_image.h"
+#include "skin/picture.h"
 
 #include "temp_folder.h"
 
@@ -49,9 +49,10 @@ TEST(Picture, TransparencyFollowsTheFormatAndTheElement) {
 
         const auto j = skin::load_picture(jpg, transparent);
         ASSERT_TRUE(j) << j.error;
-        EXPECT_TRUE(
-            shell::qimage_of(*j.picture).convertToFormat(QImage::Format_ARGB32) ==
-            shell::qimage_of(*j.picture).convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32))
+        EXPECT_TRUE(shell::qimage_of(*j.picture).convertToFormat(QImage::Format_ARGB32) ==
+                    shell::qimage_of(*j.picture)
+                        .convertToFormat(QImage::Format_RGB32)
+                        .convertToFormat(QImage::Format_ARGB32))
             << "a JPEG is opaque";
     }
 

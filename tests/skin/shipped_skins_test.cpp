@@ -1,8 +1,8 @@
 // Every skin that the shipped Config.ini declares, read through the program's own readers: its pictures
 // exist and decode, and its elements lie inside the unit with a size.
 
-#include "skin/config_file.h"
 #include "shell/qt_image.h"
+#include "skin/config_file.h"
 #include "skin/paths.h"
 #include "skin/picture.h"
 #include "skin/skin_elements.h"

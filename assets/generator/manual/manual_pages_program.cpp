@@ -366,9 +366,10 @@ void page_window(QPainter& p) {
     frame(p, 16);
     Flow a(p, 16, margin_left, 70, 284);
     a.heading(QStringLiteral("Windowed mode"));
-    a.para(QStringLiteral("In a window only the unit shows, without a frame, at the top of the screen (below "
-                          "a top panel) and centred. To move it, press the left button on the case, the screen or SET and "
-                          "drag. The window slides up and sideways, but never below its starting place."));
+    a.para(QStringLiteral(
+        "In a window only the unit shows, without a frame, at the top of the screen (below "
+        "a top panel) and centred. To move it, press the left button on the case, the screen or SET and "
+        "drag. The window slides up and sideways, but never below its starting place."));
     // The screen's top edge with the unit slid partly above it.
     const QRectF scr(margin_left + 20, 286, 244, 88);
     p.save();

@@ -14,9 +14,9 @@
 #include "splash/splash_art.h"
 
 #include "maker.h"
-#include "png_file.h"
 #include "manual/manual_art.h"
 #include "manual/manual_style.h"
+#include "png_file.h"
 
 #include <QImage>
 #include <QLinearGradient>
