@@ -1,5 +1,7 @@
 #include "launched.h"
 
+#include "tests/support/sandbox.h"
+
 #include <QDir>
 #include <QFile>
 #include <QThread>
@@ -27,21 +29,11 @@ QString xdotool(const QStringList& arguments) {
 
 Launched::Launched(const QString& executable, const QStringList& arguments, const QStringList& settings,
                    const QString& folder, const QStringList& environment) {
-    if (!settings.isEmpty()) {
-        QDir().mkpath(home_.filePath("config/Velmora"));
-        QFile file(home_.filePath("config/Velmora/KorvelQ50.conf"));
-        if (file.open(QIODevice::WriteOnly))
-            file.write(("[General]\n" + settings.join('\n') + '\n').toUtf8());
-    }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home_.path());
-    env.insert("XDG_CONFIG_HOME", home_.filePath("config"));
-    env.insert("ZENDRATHON_TRACE", home_.filePath("trace"));
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("SDL_AUDIODRIVER", "dummy");
-    for (const QString& entry : environment)
-        env.insert(entry.section('=', 0, 0), entry.section('=', 1));
-    process_.setProcessEnvironment(env);
+    if (!settings.isEmpty()) test_support::write_settings(home_.path(), settings);
+    process_.setProcessEnvironment(test_support::sandboxed_environment(
+        home_.path(), QStringList{"ZENDRATHON_TRACE=" + home_.filePath("trace"), "QT_QPA_PLATFORM=xcb",
+                                  "SDL_AUDIODRIVER=dummy"} +
+                          environment));
     process_.setWorkingDirectory(folder);
     process_.setStandardOutputFile(QProcess::nullDevice());
     process_.setStandardErrorFile(QProcess::nullDevice());

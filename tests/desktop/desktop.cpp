@@ -1,8 +1,10 @@
 #include "desktop.h"
 
 #include "expected_frames.h"
+#include "tests/support/sandbox.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -21,6 +23,11 @@ Underlay::Underlay(QColor colour) : QWidget(nullptr, Qt::Window | Qt::FramelessW
     show();
 }
 
+void Underlay::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    painted = true;
+}
+
 void Underlay::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) presses.push_back(event->globalPosition().toPoint());
 }
@@ -28,9 +35,7 @@ void Underlay::mousePressEvent(QMouseEvent* event) {
 Desktop::Desktop(bool with_underlay) {
     if (!with_underlay) return;
     underlay = std::make_unique<Underlay>(underlay_colour);
-    wait_until([this] { return underlay->isVisible(); });
-    QThread::msleep(200);
-    QApplication::processEvents();
+    wait_until([this] { return underlay->painted; });
 }
 
 Desktop::~Desktop() {
@@ -45,27 +50,19 @@ QString Desktop::program_dir() {
 }
 
 void Desktop::store(const QStringList& values) {
-    QDir().mkpath(home.filePath("config/Velmora"));
-    QFile file(home.filePath("config/Velmora/KorvelQ50.conf"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(("[General]\n" + values.join('\n') + '\n').toUtf8());
+    ASSERT_TRUE(test_support::write_settings(home.path(), values));
 }
 
 QString Desktop::stored() const {
-    QFile file(home.filePath("config/Velmora/KorvelQ50.conf"));
+    QFile file(test_support::settings_file(home.path()));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 QString Desktop::start(const QStringList& environment, const QString& folder) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.path());
-    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
-    env.insert("XDG_CACHE_HOME", home.filePath("cache"));
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("SDL_AUDIODRIVER", "dummy");
-    for (const QString& setting : environment)
-        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
-    program.setProcessEnvironment(env);
+    program.setProcessEnvironment(test_support::sandboxed_environment(
+        home.path(),
+        QStringList{"QT_QPA_PLATFORM=xcb", "SDL_AUDIODRIVER=dummy", "ZENDRATHON_TRACE=" + trace_path()} +
+            environment));
     program.setWorkingDirectory(current_folder.isEmpty() ? folder : current_folder);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.start(folder + "/zendrathon", {});
@@ -79,8 +76,8 @@ QString Desktop::start(const QStringList& environment, const QString& folder) {
             return !window.isEmpty();
         },
         10000);
-    // Give the first frame time to reach the screen.
-    QThread::msleep(500);
+    // Once the trace shows that a window's first paint went to the display.
+    wait_until([&] { return !trace_lines().filter(" paint ").isEmpty(); }, 10000);
     return window;
 }
 
@@ -186,7 +183,10 @@ std::function<int(const QImage&)> Desktop::manual_page_differs(QRect page, int n
 }
 
 QString Desktop::shot_path(const QString& name) {
-    const QString folder = QDir::temp().filePath("zendrathon-desktop");
+    // A folder of this run's own, so that runs side by side keep their own screenshots.
+    static const QString folder = QDir::temp().filePath(
+        "zendrathon-desktop-" + QDateTime::currentDateTime().toString("yyyyMMdd-hhmmss") + '-' +
+        QString::number(QCoreApplication::applicationPid()));
     QDir().mkpath(folder);
     return folder + '/' + name;
 }

@@ -22,9 +22,11 @@ class Underlay : public QWidget {
   public:
     explicit Underlay(QColor colour);
     std::vector<QPoint> presses;
+    bool painted = false;
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // One "button" line of the program's trace.

@@ -3,6 +3,7 @@
 // windows, on the display ctest started or on one of the row's own.
 
 #include "desktop.h"
+#include "tests/support/sandbox.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -184,27 +185,15 @@ void Process::run_case(const Case& c) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(stored_choices_lines.join('\n') + '\n');
     }
-    QDir().mkdir(user_home.filePath("run"));
-    QFile::setPermissions(user_home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
     std::unique_ptr<OwnDisplay> own_display;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", user_home.path());
-    env.insert("XDG_CONFIG_HOME", user_home.filePath("config"));
-    env.insert("XDG_RUNTIME_DIR", user_home.filePath("run"));
-    env.insert("QT_QPA_PLATFORM", "xcb");
-    env.insert("SDL_AUDIODRIVER", "dummy");
+    QStringList settings = {"QT_QPA_PLATFORM=xcb", "SDL_AUDIODRIVER=dummy"};
     if (c.event == display_gone) {
         own_display = std::make_unique<OwnDisplay>();
         ASSERT_NE(own_display->name(), ":") << "Xvfb started";
-        env.insert("DISPLAY", own_display->name());
+        settings.append("DISPLAY=" + own_display->name());
     }
-    for (const QString& setting : c.environment) {
-        if (setting.contains('='))
-            env.insert(setting.section('=', 0, 0), setting.section('=', 1));
-        else
-            env.remove(setting);
-    }
+    const QProcessEnvironment env =
+        test_support::sandboxed_environment(user_home.path(), settings + c.environment);
     const QString display = env.value("DISPLAY");
 
     program.setProcessEnvironment(env);

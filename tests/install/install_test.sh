@@ -81,7 +81,7 @@ snapshot() { (cd "$prefix" && find . -printf '%p %s %T@ %m\n' | sort); }
 before=$(snapshot)
 
 cd "$work" # not the program folder: the launcher must find it on its own
-env -u XDG_CONFIG_HOME HOME="$home" "$prefix/bin/zendrathon" >"$work/program.log" 2>&1 &
+env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_RUNTIME_DIR HOME="$home" "$prefix/bin/zendrathon" >"$work/program.log" 2>&1 &
 program_pid=$!
 shown=
 for _ in $(seq 150); do
