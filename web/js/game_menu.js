@@ -36,6 +36,14 @@ const PageGameMenu = {
         });
         PageGameMenu.items = items;
         element.hidden = false;
+        // At 16 pixels the longest caption with its tick is wider than its row: the font is set smaller
+        // until every caption fits, as on the desktop.
+        let size = 16;
+        rows.style.fontSize = size + 'px';
+        const fits = function () {
+            return Array.from(rows.children).every(function (row) { return row.scrollWidth <= row.clientWidth; });
+        };
+        while (!fits() && size > 9) rows.style.fontSize = --size + 'px';
         _page_game_menu(items.length);
     },
 
