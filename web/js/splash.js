@@ -108,8 +108,10 @@ const PageSplash = {
         }
     },
 
-    // Enter and the main keyboard's "1" play while PLAY is available.
+    // Enter and the main keyboard's "1" play while PLAY is available. Enter is the dialog's key even when
+    // it is not: it never opens the list that has the focus.
     FormKeyDown: function (event) {
+        if (event.key === 'Enter') event.preventDefault();
         if ((event.key === 'Enter' || event.code === 'Digit1') && !event.repeat && PageSplash.available()) {
             event.preventDefault();
             PageSplash.btn_playClick();
