@@ -294,3 +294,28 @@ test('once opened, the page plays with no network', async function () {
         await browser.close();
     }
 });
+
+test('a new version of the page replaces the kept one on the next visit', async function () {
+    const fs = require('fs');
+    const path = require('path');
+    const extra = {};
+    const {url} = await driver.serve(extra);
+    const browser = await driver.launch();
+    try {
+        const page = await driver.open_page(browser, url, {clock});
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        // The server now has a new version: another readme, and so another service worker.
+        const worker = fs.readFileSync(path.join(process.env.ZENDRATHON_PAGE_DIR, 'service_worker.js'), 'utf8');
+        extra['/Readme.txt'] = {type: 'text/plain', body: 'The new readme'};
+        extra['/service_worker.js'] = {type: 'text/javascript', body: worker.replace(/const version = '[^']*'/, "const version = 'next'")};
+        await page.reload();
+        await driver.lit(page);
+        await page.waitForFunction(async () => (await caches.keys()).join() === 'zendrathon-next', {polling: 200});
+        await page.reload();
+        await driver.lit(page);
+        await page.keyboard.press('F2');
+        await page.waitForFunction(() => document.querySelector('#document pre').textContent === 'The new readme');
+    } finally {
+        await browser.close();
+    }
+});
