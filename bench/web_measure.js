@@ -30,10 +30,20 @@ const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.len
 const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(values.length - 1, Math.ceil(values.length * p) - 1)];
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 
+// A returning player's choices (the first skin, the windowed look, the splash screen switched off), so the
+// page starts the unit at once as the floor draws at once.
+function as_returning(page) {
+    return page.evaluateOnNewDocument(function () {
+        const values = {Skin: '1', SoundMode: '0', SplashScreen: '0', FullscreenMode: '0'};
+        for (const [name, value] of Object.entries(values)) localStorage.setItem('Velmora/KorvelQ50/' + name, value);
+    });
+}
+
 async function load(browser, url, mark) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport({width: 800, height: 900});
+    await as_returning(page);
     const client = await page.createCDPSession();
     await client.send('Network.enable');
     let bytes = 0;
@@ -121,6 +131,7 @@ function latency_probe() {
         const page = await context.newPage();
         await page.setViewport({width: 800, height: 900});
         await page.evaluateOnNewDocument(latency_probe);
+        await as_returning(page);
         await page.goto(url);
         await driver.lit(page);
         const client = await page.createCDPSession();

@@ -73,12 +73,14 @@ void PageKeys::listen() {
 }
 
 bool PageKeys::key_down(std::uint16_t key_code, bool repeat) {
+    if (deaf_) return false;
     const auto button = bindings_.button_for(key_code);
     if (button && !repeat) actions_.press(*button);
     return button.has_value();
 }
 
 bool PageKeys::key_up(std::uint16_t key_code) {
+    if (deaf_) return false;
     const auto button = bindings_.button_for(key_code);
     if (button) actions_.release(*button);
     return button.has_value();

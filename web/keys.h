@@ -27,6 +27,9 @@ class PageKeys {
         : bindings_(bindings), actions_(actions) {}
     // Listens to the page's key events from now on.
     void listen();
+    // While a dialog of the page is in front it has the keyboard, and the unit hears no key; a button held
+    // when it opened gets no release, as on the desktop when a window loses the keyboard.
+    void set_deaf(bool deaf) { deaf_ = deaf; }
 
     // Whether the key is bound (the page then keeps the browser from acting on it: arrows would scroll).
     bool key_down(std::uint16_t key_code, bool repeat);
@@ -35,6 +38,7 @@ class PageKeys {
   private:
     const input::KeyBindings& bindings_;
     input::ButtonActions& actions_;
+    bool deaf_ = false;
 };
 
 } // namespace web

@@ -1,168 +1,20 @@
-// The page's main: the unit, its LCD and the frame as on the desktop, with the browser's ports. The page's
-// script (js/page.js) fetches the program folder's files into the module's file system in three steps,
-// each asking this module what comes next: Config.ini, then the chosen skin's description file, then its
-// pictures and the samples, decoded by the browser; then it starts the unit.
+// The page's main: the functions the page's script calls (js/), each handing over to the one Page. Texts
+// go to the script as UTF-8 lines.
 
-#include "core/unit.h"
-#include "frame/screen_frame.h"
-#include "input/button_actions.h"
-#include "input/key_bindings.h"
-#include "lcd/lcd.h"
+#include "input/selectable_keys.h"
 #include "skin/config_file.h"
-#include "skin/paths.h"
-#include "skin/skin_file.h"
-#include "skin/skin_loader.h"
-#include "web/canvas.h"
-#include "web/clock.h"
-#include "web/keys.h"
-#include "web/pointer.h"
-#include "web/random.h"
-#include "web/samples.h"
-#include "web/store.h"
-#include "web/timer.h"
+#include "skin/manual_pages.h"
+#include "web/page.h"
 
 #include <emscripten/emscripten.h>
-#include <emscripten/html5.h>
 
-#include <chrono>
-#include <optional>
+#include <algorithm>
 #include <string>
-
-extern "C" {
-// Shows a message on the page, for the user.
-void page_message(const char* text);
-}
 
 namespace {
 
-// Where the page's script puts the files it fetched; the program works in its own folder.
-const std::filesystem::path program_dir = "/program";
-// No full screen yet: the screen's size only matters to it.
-constexpr int screen_width = 1920;
-constexpr int screen_height = 1080;
-constexpr int no_sound_mode = 2;
-
-class Page {
-  public:
-    Page()
-        : random_(std::chrono::duration_cast<std::chrono::milliseconds>(
-                      std::chrono::system_clock::now().time_since_epoch())
-                      .count()),
-          unit_(lcd_, clock_, random_, player_, store_), timer_(unit_.timers(), [this] { refresh(); }),
-          unit_buttons_(unit_), buttons_(*this), keys_(bindings_, buttons_),
-          pointer_(lcd_, frame_, buttons_) {
-        bindings_.Key_Load_Bindings(store_);
-        unit_.hiscore_a = store_.read_integer("HiScore1", unit_.hiscore_a);
-        unit_.hiscore_b = store_.read_integer("HiScore2", unit_.hiscore_b);
-        unit_.held_shared = unit_.held_game_a = unit_.held_game_b = unit_.hero_active = false;
-    }
-
-    // The skin the address names (counted from 1; 0 when it names none), else the stored one, else the
-    // first; the sound choice likewise (-1 when the address names none). Nothing without Config.ini.
-    std::optional<std::filesystem::path> choose_skin(int address_skin, int address_sound) {
-        auto list = skin::read_skin_list(program_dir);
-        if (!list || list->skin_count == 0) {
-            page_message(std::string(skin::config_missing_message).c_str());
-            return std::nullopt;
-        }
-        skins_ = std::move(*list);
-        const auto valid = [&](int n) { return n >= 1 && n <= skins_.skin_count; };
-        if (valid(address_skin)) store_.write_integer("Skin", address_skin);
-        if (address_sound >= 0 && address_sound <= no_sound_mode)
-            store_.write_integer("SoundMode", address_sound);
-        const int stored = store_.read_integer("Skin", -1);
-        skin_index_ = valid(stored) ? stored : 1;
-        return skin::skin_file_path(program_dir, skins_.entry(skin_index_));
-    }
-
-    bool sound_wanted() const { return store_.read_integer("SoundMode", -1) != no_sound_mode; }
-
-    // The chosen skin's picture files, one absolute path a line; empty when its description file is missing.
-    std::string picture_files() const {
-        const skin::skin_entry& entry = skins_.entry(skin_index_);
-        const auto file = skin::load_skin_file(skin::skin_file_path(program_dir, entry));
-        std::string lines;
-        if (!file) return lines;
-        for (const skin::ImageSection& image : file->images)
-            if (skin::names_picture(image.filename))
-                lines += skin::resolve_path(program_dir, entry.path + image.filename).string() + "\n";
-        return lines;
-    }
-
-    bool start() {
-        const auto applied = skin::Gfx_Init_Skin(lcd_, program_dir, skins_.entry(skin_index_), false,
-                                                 screen_width, screen_height);
-        for (const std::string& text : applied.messages)
-            page_message(text.c_str());
-        if (!applied.look) return false;
-        frame_.set_look(*applied.look, lcd_);
-        canvas_.show_all(frame_);
-        keys_.listen();
-        // The page losing the keyboard takes the pointer press under way with it, as on the desktop.
-        emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true,
-                                     [](int, const EmscriptenFocusEvent*, void* page) {
-                                         static_cast<Page*>(page)->pointer_.forget();
-                                         return EM_FALSE;
-                                     });
-        run_on_unit([this] {
-            unit_.game_mode = core::mode_startup;
-            unit_.Gam_Set_Mode();
-        });
-        return true;
-    }
-
-    web::PagePointer& pointer() { return pointer_; }
-    template <typename Action> void run_on_unit(Action action) {
-        timer_.catch_up();
-        action();
-        timer_.rearm();
-        refresh();
-    }
-    web::BrowserStore& store() { return store_; }
-    std::string_view hint_at(int x, int y) const {
-        const auto id = pointer_.element_at(x, y);
-        return id ? bindings_.hint(*id) : std::string_view();
-    }
-
-  private:
-    // The unit's buttons as keys and the pointer work them: each action runs at the present moment of the
-    // unit's time, and what it changed is painted at once.
-    class DrivenButtons final : public input::ButtonActions {
-      public:
-        explicit DrivenButtons(Page& page) : page_(page) {}
-        void press(input::Button button) override {
-            page_.run_on_unit([&] { page_.unit_buttons_.press(button); });
-        }
-        void release(input::Button button) override {
-            page_.run_on_unit([&] { page_.unit_buttons_.release(button); });
-        }
-
-      private:
-        Page& page_;
-    };
-
-    void refresh() { canvas_.show(frame_, frame_.update(lcd_)); }
-
-    lcd::Lcd lcd_;
-    web::BrowserClock clock_;
-    web::SeededRandom random_;
-    web::WebAudioPlayer player_;
-    web::BrowserStore store_;
-    core::Unit unit_;
-    web::PageTimer timer_;
-    input::KeyBindings bindings_;
-    input::UnitButtons unit_buttons_;
-    DrivenButtons buttons_;
-    web::PageKeys keys_;
-    frame::ScreenFrame frame_;
-    web::PagePointer pointer_;
-    web::PageCanvas canvas_;
-    skin::SkinList skins_;
-    int skin_index_ = 1;
-};
-
-Page& page() {
-    static Page the_page;
+web::Page& page() {
+    static web::Page the_page;
     return the_page;
 }
 
@@ -177,10 +29,32 @@ const char* hand_over(std::string text) {
 
 extern "C" {
 
-// The skin description file to fetch, relative to the program folder; empty without Config.ini.
-EMSCRIPTEN_KEEPALIVE const char* page_choose_skin(int address_skin, int address_sound) {
-    const auto file = page().choose_skin(address_skin, address_sound);
-    return hand_over(file ? file->lexically_relative(program_dir).generic_string() : std::string());
+// The program's version, as the splash screen shows it.
+EMSCRIPTEN_KEEPALIVE const char* page_version() {
+    return ZENDRATHON_VERSION;
+}
+
+// The skins' names, one a line; none without Config.ini (the page then says so).
+EMSCRIPTEN_KEEPALIVE const char* page_skin_names() {
+    return page().read_skins() ? hand_over(page().skin_names()) : nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* page_skin_preview(int skin) {
+    return hand_over(page().skin_preview(skin));
+}
+
+// A stored value by the program's rules: missing or not a decimal integer, the default.
+EMSCRIPTEN_KEEPALIVE int page_store_integer(const char* name, int default_value) {
+    return page().store().read_integer(name, default_value);
+}
+
+EMSCRIPTEN_KEEPALIVE void page_store_integer_write(const char* name, int value) {
+    page().store().write_integer(name, value);
+}
+
+// The skin description file to fetch, relative to the program folder.
+EMSCRIPTEN_KEEPALIVE const char* page_play(int skin, int sound_mode, int splash_at_start) {
+    return hand_over(page().play(skin, sound_mode, splash_at_start != 0));
 }
 
 EMSCRIPTEN_KEEPALIVE int page_sound_wanted() {
@@ -191,8 +65,60 @@ EMSCRIPTEN_KEEPALIVE const char* page_picture_files() {
     return hand_over(page().picture_files());
 }
 
-EMSCRIPTEN_KEEPALIVE int page_start() {
-    return page().start();
+EMSCRIPTEN_KEEPALIVE int page_start(int screen_width, int screen_height) {
+    return page().start(screen_width, screen_height);
+}
+
+EMSCRIPTEN_KEEPALIVE int page_fullscreen_mode() {
+    return page().fullscreen_mode();
+}
+
+EMSCRIPTEN_KEEPALIVE void page_switch_fullscreen(int screen_width, int screen_height) {
+    page().pm_10_fullscreenClick(screen_width, screen_height);
+}
+
+EMSCRIPTEN_KEEPALIVE void page_screen_resized(int screen_width, int screen_height) {
+    page().screen_resized(screen_width, screen_height);
+}
+
+// The game menu's panel for so many rows; 0 closes it.
+EMSCRIPTEN_KEEPALIVE void page_game_menu(int rows) {
+    page().Vid_Display_Game_Menu(rows);
+}
+
+EMSCRIPTEN_KEEPALIVE void page_reset_hiscores() {
+    page().pm_8_hiscoreClick();
+}
+
+// The key settings: the 44 keys' texts as the dialog lists them, one a line, and the five choices.
+EMSCRIPTEN_KEEPALIVE const char* page_key_texts() {
+    std::string lines;
+    for (const input::SelectableKey& key : input::selectable_keys)
+        lines += std::string(key.text) + "\n";
+    return hand_over(lines);
+}
+
+EMSCRIPTEN_KEEPALIVE int page_key_choice(int n) {
+    return n >= 1 && n <= input::button_count ? page().key_choices()[static_cast<std::size_t>(n - 1)] : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void page_store_key_choices(int game_a, int game_b, int time, int left, int right) {
+    page().store_key_choices({game_a, game_b, time, left, right});
+}
+
+// Whether the unit has the keyboard: not while a dialog of the page is in front.
+EMSCRIPTEN_KEEPALIVE void page_unit_keys(int on) {
+    page().keys().set_deaf(on == 0);
+}
+
+// The manual's folder (relative to the program folder, with a slash at its end) and its width and
+// height, one a line, as Config.ini names them.
+EMSCRIPTEN_KEEPALIVE const char* page_manual() {
+    const skin::ManualSettings settings = skin::read_manual_settings(web::program_dir);
+    std::string dir = settings.manual_dir;
+    std::replace(dir.begin(), dir.end(), '\\', '/');
+    return hand_over(dir + "\n" + std::to_string(skin::manual_side(settings.manual_width, 1 << 14)) + "\n" +
+                     std::to_string(skin::manual_side(settings.manual_height, 1 << 14)) + "\n");
 }
 
 EMSCRIPTEN_KEEPALIVE void page_pointer_down(int x, int y) {
@@ -224,7 +150,7 @@ EMSCRIPTEN_KEEPALIVE void page_store_raise_now(const char* name, int value, int 
 
 int main() {
     // The program reads its files from its own folder, as on the desktop.
-    std::filesystem::create_directories(program_dir);
-    std::filesystem::current_path(program_dir);
+    std::filesystem::create_directories(web::program_dir);
+    std::filesystem::current_path(web::program_dir);
     return 0;
 }

@@ -8,7 +8,8 @@ const path = require('path');
 const puppeteer = require('puppeteer-core');
 
 const page_dir = process.env.ZENDRATHON_PAGE_DIR;
-const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
+const types = {'.html': 'text/html', '.css': 'text/css', '.js': 'text/javascript', '.wasm': 'application/wasm',
+               '.webmanifest': 'application/manifest+json', '.txt': 'text/plain', '.png': 'image/png',
                '.bmp': 'image/bmp', '.jpg': 'image/jpeg', '.wav': 'audio/wav', '.ini': 'text/plain'};
 
 // Serves the page's folder on a free port of 127.0.0.1, and `extra` files ('/name': {type, body}) beside it;
@@ -57,11 +58,18 @@ async function launch() {
 
 const button_keys = {game_a: 'Digit1', game_b: 'Digit2', time: 'Digit3', left: 'ArrowLeft', right: 'ArrowRight'};
 
-// A tab of the page. With a clock (ms since 1970), the page's time is the test's (fake_clock.js) in UTC.
-// `before` runs in the page before its own scripts.
-async function open_page(browser, url, {clock, store = {}, query = '', touch = false, before} = {}) {
+// What a returning player has stored: the first skin, the browser's sound, the windowed look, and the
+// splash screen switched off, so the page starts the unit at once.
+const returning = {Skin: '1', SoundMode: '0', SplashScreen: '0', FullscreenMode: '0'};
+
+// A tab of the page, by default a returning player's (the store's values over `returning`), waited for
+// until the unit is lit; with `first_visit` nothing is stored beforehand and the page is not waited for.
+// With a clock (ms since 1970), the page's time is the test's (fake_clock.js) in UTC. `before` runs in the
+// page before its own scripts.
+async function open_page(browser, url, {clock, store = {}, query = '', touch = false, before, first_visit = false,
+                                        viewport = {width: 800, height: 900}} = {}) {
     const page = await browser.newPage();
-    await page.setViewport({width: 800, height: 900, deviceScaleFactor: 1, hasTouch: touch});
+    await page.setViewport({...viewport, deviceScaleFactor: viewport.deviceScaleFactor || 1, hasTouch: touch});
     page.on('pageerror', function (error) {
         console.log('page error: ' + error.message);
     });
@@ -74,6 +82,7 @@ async function open_page(browser, url, {clock, store = {}, query = '', touch = f
         await page.evaluateOnNewDocument(shim);
     }
     if (before) await page.evaluateOnNewDocument(before);
+    if (!first_visit) store = {...returning, ...store};
     if (Object.keys(store).length) {
         await page.evaluateOnNewDocument(function (values) {
             if (location.protocol !== 'http:' || sessionStorage.getItem('stored')) return;
@@ -82,7 +91,7 @@ async function open_page(browser, url, {clock, store = {}, query = '', touch = f
         }, store);
     }
     await page.goto(url + query);
-    await lit(page);
+    if (!first_visit) await lit(page);
     return page;
 }
 
@@ -91,6 +100,21 @@ async function lit(page) {
     await page.waitForFunction(function () {
         return performance.getEntriesByName('zendrathon-lit').length > 0;
     }, {timeout: 20000});
+}
+
+// On the splash screen: chooses the skin and the sound output by their places in the lists (from 0) and
+// presses PLAY, then waits until the unit is lit.
+async function play(page, skin = 0, sound = 0) {
+    await page.waitForSelector('#splash', {visible: true});
+    await page.evaluate(function (skin, sound) {
+        for (const [id, n] of [['cb_skin', skin], ['cb_sound', sound]]) {
+            const list = document.getElementById(id);
+            list.selectedIndex = n;
+            list.dispatchEvent(new Event('change'));
+        }
+    }, skin, sound);
+    await page.click('#btn_play');
+    await lit(page);
 }
 
 async function advance(page, ms) {
@@ -124,4 +148,4 @@ async function point_on_canvas(page, x, y) {
     }, x, y);
 }
 
-module.exports = {serve, launch, open_page, lit, advance, key, canvas_pixels, point_on_canvas, button_keys};
+module.exports = {serve, launch, open_page, lit, play, advance, key, canvas_pixels, point_on_canvas, button_keys};

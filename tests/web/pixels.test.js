@@ -41,7 +41,7 @@ test('the canvas equals the desktop frame in every scene', async function () {
             else if (verb === 'store') store[a] = b;
             else if (verb === 'skin') skin = Number(a);
             else {
-                if (!page) page = await driver.open_page(browser, url, {clock, store, query: '?skin=' + skin});
+                if (!page) page = await driver.open_page(browser, url, {clock, store: {...store, Skin: String(skin)}});
                 if (verb === 'advance') await driver.advance(page, Number(a));
                 else if (verb === 'down' || verb === 'up') await driver.key(page, verb, a);
                 else if (verb === 'snap') {

@@ -30,8 +30,8 @@ function count_sources() {
     };
 }
 
-async function sound_page(browser, url, query) {
-    const page = await driver.open_page(browser, url, {clock, query, before: count_sources});
+async function sound_page(browser, url, store) {
+    const page = await driver.open_page(browser, url, {clock, store, before: count_sources});
     return page;
 }
 
@@ -54,7 +54,7 @@ test('each sample reaches Web Audio at its moment', async function () {
     const {url} = await driver.serve();
     const browser = await driver.launch();
     try {
-        const page = await sound_page(browser, url, '');
+        const page = await sound_page(browser, url, {});
         await play_to_game_over(page);
         const sounds = await started(page);
         // The game starts when GAME A comes up, a second after the start-up display ended.
@@ -66,7 +66,7 @@ test('each sample reaches Web Audio at its moment', async function () {
         assert.ok(moves[0] >= 1000 + 3100, 'the first move after the start delay');
 
         // LEFT on the ready screen switches sound off for that game; ?sound=2 switches it off for the page.
-        const quiet = await sound_page(browser, url, '');
+        const quiet = await sound_page(browser, url, {});
         await quiet.waitForFunction(() => window.__decoded === 5);
         await driver.key(quiet, 'down', 'game_a');
         await driver.key(quiet, 'up', 'game_a');
@@ -77,7 +77,7 @@ test('each sample reaches Web Audio at its moment', async function () {
         for (let i = 0; i < 40; ++i) await driver.advance(quiet, 5000);
         assert.deepStrictEqual(await started(quiet), []);
 
-        const off = await sound_page(browser, url, '?sound=2');
+        const off = await sound_page(browser, url, {SoundMode: '2'});
         await driver.key(off, 'down', 'game_a');
         await driver.key(off, 'up', 'game_a');
         await driver.key(off, 'down', 'game_a');

@@ -75,7 +75,11 @@ test('damaged values give the defaults', async function () {
     try {
         const damaged = {Key1: 'abc', Key2: '', Key3: '0x10', Key4: '39.0', Key5: ' 40', HiScore1: '12x',
                          HiScore2: '99999999999', Skin: '7', SoundMode: 'loud'};
-        const page = await driver.open_page(browser, url, {clock, store: damaged});
+        // A skin and a sound output that name no entry bring up the splash screen with none chosen.
+        const page = await driver.open_page(browser, url, {clock, store: damaged, first_visit: true});
+        await page.waitForSelector('#splash', {visible: true});
+        assert.deepStrictEqual(await page.evaluate(() => [cb_skin.selectedIndex, cb_sound.selectedIndex]), [-1, -1]);
+        await driver.play(page);
         const fresh = await driver.open_page(browser, url, {clock});
         // The keys work as their defaults, and the ready screen shows no high score, as on a first run.
         for (const p of [page, fresh]) {

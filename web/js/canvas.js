@@ -1,7 +1,7 @@
 // The unit on the page's canvas. The frame's changed areas go to a canvas of the unit's own size, and from
 // there to the shown canvas, whose backing store has as many pixels as the screen gives it (device pixel
-// ratio), so the unit stays crisp on high-density screens; on a screen too narrow for it, the unit is
-// scaled down to fit. Only the changed areas are drawn.
+// ratio), so the unit stays crisp on high-density screens; it is scaled to fit the window (see layout). Only
+// the changed areas are drawn.
 mergeInto(LibraryManager.library, {
     $PageCanvas: {
         unit: null,
@@ -11,9 +11,15 @@ mergeInto(LibraryManager.library, {
         layout: function () {
             const unit = PageCanvas.unit, shown = PageCanvas.shown;
             if (!unit) return;
-            const margin = 16;
+            // Full screen: the unit's frame is the window's size. A narrow portrait screen (a phone) takes the
+            // unit across its whole width, larger than its pixels if need be, so the buttons are big enough
+            // to touch; elsewhere the unit shows at most at its own size.
             const room = document.documentElement;
-            const scale = Math.min(1, (room.clientWidth - margin) / unit.width, (room.clientHeight - margin) / unit.height);
+            const full = document.body.classList.contains('fullscreen');
+            const narrow = room.clientWidth < 600 && room.clientHeight > room.clientWidth;
+            const margin = full ? 0 : narrow ? 4 : 16;
+            const largest = narrow ? Infinity : 1;
+            const scale = Math.min(largest, (room.clientWidth - margin) / unit.width, (room.clientHeight - margin) / unit.height);
             const css = {width: Math.max(1, Math.floor(unit.width * scale)), height: Math.max(1, Math.floor(unit.height * scale))};
             shown.style.width = css.width + 'px';
             shown.style.height = css.height + 'px';

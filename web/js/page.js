@@ -1,10 +1,11 @@
 // The page's main. The module's file system stands in for the program folder: the files the unit needs are
-// fetched from beside the page into /program, in three steps that the module directs (Config.ini, the
-// chosen skin's description file, then its pictures, which the browser decodes), and then the unit starts.
-// The samples and Config.ini are fetched while the module compiles. The performance marks zendrathon-module,
-// -skin-file, -pictures and -lit tell where a start goes.
+// fetched from beside the page into /program as the module asks for them. Config.ini first, for the
+// splash screen's skin list; then, on PLAY, the chosen skin's description file and its pictures, which the
+// browser decodes; then the unit starts. The samples and Config.ini are fetched while the module compiles.
+// The performance marks zendrathon-module, -skin-file, -pictures and -lit tell where a start goes.
 const PageMain = {
     sample_files: ['Sound/Gameover.wav', 'Sound/Got.wav', 'Sound/Miss.wav', 'Sound/Move.wav', 'Sound/Start.wav'],
+    started: false,
 
     // The file's bytes, or null when it is missing or cannot be fetched.
     fetch_file: function (path) {
@@ -31,17 +32,39 @@ const PageMain = {
         console.warn(text);
     },
 
+    // A stored value by the program's rules (missing or damaged, the default), and a write.
+    stored: function (name, default_value) {
+        const text = allocateUTF8(name);
+        const value = _page_store_integer(text, default_value);
+        _free(text);
+        return value;
+    },
+    store: function (name, value) {
+        const text = allocateUTF8(name);
+        _page_store_integer_write(text, value);
+        _free(text);
+    },
+
     start: async function (config, samples) {
-        // ?skin=2 chooses the second skin (and keeps it); ?sound=2 switches sound off, 0 or 1 on.
-        const address = new URLSearchParams(window.location.search);
-        const number = function (name, none) {
-            const text = address.get(name);
-            return text !== null && /^[0-9]+$/.test(text) ? parseInt(text, 10) : none;
-        };
         performance.mark('zendrathon-module');
         PageMain.put_file('Config.ini', await config);
-        const skin_file = UTF8ToString(_page_choose_skin(number('skin', 0), number('sound', -1)));
-        if (!skin_file) return;
+        const names = _page_skin_names();
+        if (!names) return;
+        const skins = UTF8ToString(names).split('\n');
+        skins.pop();
+        PageSplash.FormCreate(skins, function (skin, sound, splash) {
+            PageMain.play(skin, sound, splash, samples).catch(function (error) {
+                PageMain.message('The unit cannot start: ' + error);
+            });
+        });
+    },
+
+    // The splash screen's Play action, after it stored nothing yet: the choices are stored, the skin is
+    // fetched and applied for the stored display mode, and the unit starts.
+    play: async function (skin, sound, splash, samples) {
+        const skin_file = UTF8ToString(_page_play(skin, sound, splash ? 1 : 0));
+        // While PLAY still counts as the user's gesture, which the browser wants for full screen.
+        PageScreen.follow_mode();
         PageMain.put_file(skin_file, await PageMain.fetch_file(skin_file));
 
         performance.mark('zendrathon-skin-file');
@@ -54,10 +77,12 @@ const PageMain = {
             });
         }));
         performance.mark('zendrathon-pictures');
-        if (!_page_start()) return;
-        PagePictures.forget();
+        const canvas = document.getElementById('unit');
+        canvas.hidden = false;
+        if (!_page_start(window.innerWidth, window.innerHeight)) return;
+        PageMain.started = true;
         performance.mark('zendrathon-lit');
-        pagePointer(document.getElementById('unit'));
+        pagePointer(canvas);
         if (_page_sound_wanted()) PageSamples.load(await samples);
     },
 };
@@ -70,4 +95,10 @@ const PageMain = {
             PageMain.message('The unit cannot start: ' + error);
         });
     };
+    // Plays with no network once it has been opened: the page's files are kept by a service worker.
+    if ('serviceWorker' in navigator && window.isSecureContext) {
+        navigator.serviceWorker.register('service_worker.js').catch(function (error) {
+            console.warn('The page cannot be kept for offline use: ' + error);
+        });
+    }
 })();

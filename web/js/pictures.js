@@ -1,6 +1,6 @@
 // The skin's pictures, decoded by the browser before the skin is applied and handed to the skin loader by
 // path (browser_picture_decoder.cpp). Colours and alpha stay as the file has them: no premultiplying and no
-// colour conversion on decoding.
+// colour conversion on decoding. They are kept, since switching the display mode applies the skin again.
 mergeInto(LibraryManager.library, {
     $PagePictures: {
         // Path to ImageData (a library's members are written out as text, so no Map here).
@@ -22,12 +22,6 @@ mergeInto(LibraryManager.library, {
                     bitmap.close();
                     PagePictures.decoded[path] = pixels;
                 }, function () {});
-        },
-
-        // Once the skin is applied the pixels live in the unit's pictures.
-        forget: function () {
-            PagePictures.decoded = {};
-            PagePictures.canvas = null;
         },
     },
 

@@ -31,6 +31,18 @@ mergeInto(LibraryManager.library, {
             window.addEventListener('keydown', start, true);
             window.addEventListener('pointerdown', start, true);
         },
+
+        // The short tone that stands for the system's beep ("Reset Hiscores"); silent without sound.
+        beep: function () {
+            const context = PageSamples.context;
+            if (!context) return;
+            const tone = context.createOscillator(), level = context.createGain();
+            tone.frequency.value = 880;
+            level.gain.value = 0.1;
+            tone.connect(level).connect(context.destination);
+            tone.start();
+            tone.stop(context.currentTime + 0.12);
+        },
     },
 
     page_play_sample__deps: ['$PageSamples'],

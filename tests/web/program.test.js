@@ -1,0 +1,321 @@
+// The program around the unit: the splash screen as the page's start and its stored choices, the context
+// menu's items and shortcut keys, the key settings, the manual, full screen with the game menu, phones,
+// and the page playing offline once it has been opened.
+const assert = require('assert');
+const test = require('node:test');
+const driver = require('./page_driver');
+
+const clock = 1773485000000;
+const stored = (page, name) => page.evaluate(n => localStorage.getItem('Velmora/KorvelQ50/' + n), name);
+const shown = (page, selector) => page.$eval(selector, e => !e.hidden && getComputedStyle(e).display !== 'none').catch(() => false);
+const menu_captions = ['About...', "View 'Readme.txt'", "View 'Whatsnew.txt'", 'View manual', 'Key settings',
+                       'Reset Hiscores', 'Display in fullscreen mode', 'Display splash screen at startup'];
+
+// The context menu by a right click on the unit: its items' captions, shortcuts, ticks and states.
+async function open_menu(page) {
+    const box = await page.$eval('#unit', e => { const r = e.getBoundingClientRect(); return {x: r.x, y: r.y}; });
+    await page.mouse.click(box.x + 150, box.y + 120, {button: 'right'});
+    return page.$$eval('#context_menu .menu_item', rows => rows.map(row => ({
+        caption: row.querySelector('.caption').textContent, shortcut: row.querySelector('.shortcut').textContent,
+        ticked: row.querySelector('.tick').textContent !== '', enabled: !row.disabled})));
+}
+
+async function choose_menu_item(page, caption) {
+    await open_menu(page);
+    const rows = await page.$$('#context_menu .menu_item');
+    for (const row of rows)
+        if (await row.$eval('.caption', e => e.textContent) === caption) return row.click();
+    throw new Error('no menu item ' + caption);
+}
+
+test('a first visit: the splash screen, PLAY, the lit unit full screen, then the time of day', async function () {
+    const {url} = await driver.serve();
+    const browser = await driver.launch();
+    try {
+        const page = await driver.open_page(browser, url, {clock, first_visit: true});
+        await page.waitForSelector('#splash', {visible: true});
+        assert.deepStrictEqual(await page.evaluate(() => [cb_skin.selectedIndex, cb_sound.selectedIndex]), [-1, -1]);
+        assert.strictEqual(await shown(page, '#btn_play'), false);
+        assert.strictEqual(await page.$eval('#btn_play_disabled', e => e.title), 'please select sound driver first');
+        assert.strictEqual(await page.$eval('#chb_splashscreen', e => e.checked), true);
+        // Enter and "1" do nothing while PLAY is unavailable; a skin alone keeps it so.
+        await page.keyboard.press('Enter');
+        await page.select('#cb_skin', 'Midnight (classic unit)');
+        await page.keyboard.press('Digit1');
+        assert.strictEqual(await shown(page, '#btn_play'), false);
+        assert.match(await page.$eval('#im_skin_preview', e => e.src), /Graphics\/Skin1\/SkinPreview\.png$/);
+        await page.select('#cb_sound', '(no sound)');
+        assert.strictEqual(await shown(page, '#btn_play'), true);
+        await page.keyboard.press('Enter');
+        await driver.lit(page);
+        assert.strictEqual(await shown(page, '#splash'), false);
+        assert.deepStrictEqual(await Promise.all(['Skin', 'SoundMode', 'SplashScreen'].map(n => stored(page, n))), ['1', '2', '1']);
+        // Full screen, as a first start on the desktop: the frame is the window's size, the unit on its backdrop.
+        assert.deepStrictEqual(await page.evaluate(() => [document.body.className, unit.width, unit.height]), ['fullscreen', 800, 900]);
+        const lit = await driver.canvas_pixels(page);
+        await driver.advance(page, 30000);
+        assert.notDeepStrictEqual((await driver.canvas_pixels(page)).bytes, lit.bytes, 'the time of day after 30 s');
+    } finally {
+        await browser.close();
+    }
+});
+
+test('with the splash screen switched off the next visit starts the unit at once', async function () {
+    const {url} = await driver.serve();
+    const browser = await driver.launch();
+    try {
+        const page = await driver.open_page(browser, url, {clock, first_visit: true, store: {FullscreenMode: '0'}});
+        await page.click('#chb_splashscreen');
+        await driver.play(page, 1, 0);
+        assert.deepStrictEqual(await Promise.all(['Skin', 'SoundMode', 'SplashScreen'].map(n => stored(page, n))), ['2', '0', '0']);
+        await page.reload();
+        await driver.lit(page);
+        assert.strictEqual(await shown(page, '#splash'), false);
+        // The second skin, in its windowed look.
+        assert.deepStrictEqual(await page.evaluate(() => [document.body.className, PageSplash.selected('cb_skin')]), ['', 1]);
+    } finally {
+        await browser.close();
+    }
+});
+
+test('the context menu: its items, each command and the shortcut keys', async function () {
+    const {url} = await driver.serve();
+    const browser = await driver.launch();
+    try {
+        const page = await driver.open_page(browser, url, {clock, store: {HiScore1: '120', HiScore2: '40'}});
+        const items = await open_menu(page);
+        assert.deepStrictEqual(items.map(i => i.caption), menu_captions);
+        assert.deepStrictEqual(items.map(i => i.shortcut), ['F1', 'F2', 'F3', 'F4', '', '', 'F12', '']);
+        assert.deepStrictEqual(items.map(i => i.enabled), [true, true, false, true, true, true, true, true]);
+        assert.deepStrictEqual(items.map(i => i.ticked), [false, false, false, false, false, false, false, false]);
+        await page.keyboard.press('Escape');
+        assert.strictEqual(await shown(page, '#context_menu'), false);
+
+        // About, the readme and the manual, by their items and by their keys; Esc closes each.
+        for (const [caption, key, dialog] of [['About...', 'F1', '#about_form'], ["View 'Readme.txt'", 'F2', '#document'],
+                                              ['View manual', 'F4', '#manual_form']]) {
+            await choose_menu_item(page, caption);
+            assert.strictEqual(await shown(page, dialog), true, caption);
+            await page.keyboard.press('Escape');
+            assert.strictEqual(await shown(page, dialog), false, caption + ' closed');
+            await page.keyboard.press(key);
+            assert.strictEqual(await shown(page, dialog), true, key);
+            await page.keyboard.press('Escape');
+        }
+        await page.keyboard.press('F2');
+        await page.waitForFunction(() => document.querySelector('#document pre').textContent.startsWith('Korvel: Zendrathon'));
+        await page.keyboard.press('Escape');
+        // F3 is the greyed item's: nothing opens.
+        await page.keyboard.press('F3');
+        assert.strictEqual(await page.evaluate(() => PageDialogs.shown.length), 0);
+
+        await choose_menu_item(page, 'Key settings');
+        assert.strictEqual(await shown(page, '#keys_form'), true);
+        await page.keyboard.press('Escape');
+
+        await choose_menu_item(page, 'Reset Hiscores');
+        assert.deepStrictEqual([await stored(page, 'HiScore1'), await stored(page, 'HiScore2')], ['0', '0']);
+
+        await choose_menu_item(page, 'Display splash screen at startup');
+        assert.strictEqual(await stored(page, 'SplashScreen'), '1');
+        assert.strictEqual((await open_menu(page))[7].ticked, true);
+        await page.keyboard.press('Escape');
+
+        await choose_menu_item(page, 'Display in fullscreen mode');
+        assert.strictEqual(await stored(page, 'FullscreenMode'), '1');
+        assert.strictEqual((await open_menu(page))[6].ticked, true);
+        await page.keyboard.press('Escape');
+        await page.keyboard.press('F12');
+        assert.strictEqual(await stored(page, 'FullscreenMode'), '0');
+        assert.strictEqual(await page.evaluate(() => document.body.className), '');
+    } finally {
+        await browser.close();
+    }
+});
+
+test('key settings: conflicts refuse, a new key for GAME A works after a reload', async function () {
+    const {url} = await driver.serve();
+    const browser = await driver.launch();
+    try {
+        const ready = await driver.open_page(browser, url, {clock});
+        await driver.key(ready, 'down', 'time');
+        await driver.key(ready, 'up', 'time');
+        const time_of_day = await driver.canvas_pixels(ready);
+        await driver.key(ready, 'down', 'game_a');
+        const game_a_ready = await driver.canvas_pixels(ready);
+
+        const page = await driver.open_page(browser, url, {clock});
+        await choose_menu_item(page, 'Key settings');
+        const marked = () => page.$$eval('#keys_form label', labels => labels.map(l => l.classList.contains('marked')));
+        // GAME B on LEFT's key marks both and refuses to accept, by click or Enter.
+        await page.select('#cb_2', '<LEFT ARROW>');
+        assert.deepStrictEqual(await marked(), [false, true, false, true, false]);
+        assert.strictEqual(await page.$eval('#btn_accept', b => b.disabled), true);
+        await page.keyboard.press('Enter');
+        assert.strictEqual(await shown(page, '#keys_form'), true);
+        await page.select('#cb_2', '2');
+        assert.deepStrictEqual(await marked(), [false, false, false, false, false]);
+        // While the dialog is open the unit hears no key.
+        await page.select('#cb_1', 'A');
+        await page.focus('#btn_accept');
+        const before = await driver.canvas_pixels(page);
+        await page.keyboard.down('Digit1');
+        assert.deepStrictEqual((await driver.canvas_pixels(page)).bytes, before.bytes, 'the unit deaf');
+        await page.keyboard.up('Digit1');
+        await page.keyboard.press('Enter');
+        assert.strictEqual(await shown(page, '#keys_form'), false);
+        assert.strictEqual(await stored(page, 'Key1'), '11');
+
+        await page.reload();
+        await driver.lit(page);
+        await driver.key(page, 'down', 'time');
+        await driver.key(page, 'up', 'time');
+        await page.keyboard.down('Digit1');
+        assert.deepStrictEqual((await driver.canvas_pixels(page)).bytes, time_of_day.bytes, 'the old key does nothing');
+        await page.keyboard.up('Digit1');
+        await page.keyboard.down('KeyA');
+        assert.deepStrictEqual((await driver.canvas_pixels(page)).bytes, game_a_ready.bytes, 'A works GAME A');
+    } finally {
+        await browser.close();
+    }
+});
+
+test('the manual: its pages by keys and buttons, kept between openings', async function () {
+    const {url} = await driver.serve();
+    const browser = await driver.launch();
+    try {
+        const page = await driver.open_page(browser, url, {clock});
+        const state = () => page.evaluate(() => [PageManual.manual_page, btn_left.hidden, btn_right.hidden,
+                                                 im_page_top.getAttribute('src')]);
+        await page.keyboard.press('F4');
+        assert.deepStrictEqual(await state(), [1, true, false, 'Graphics/Manual/1.bmp']);
+        // A held key only shows its button pressed; the page turns when it goes up.
+        await page.keyboard.down('ArrowRight');
+        await page.keyboard.down('ArrowRight', {autoRepeat: true});
+        assert.strictEqual(await page.$eval('#btn_right', b => b.classList.contains('pressed')), true);
+        assert.strictEqual((await state())[0], 1);
+        await page.keyboard.up('ArrowRight');
+        assert.deepStrictEqual(await state(), [2, false, false, 'Graphics/Manual/2.bmp']);
+        await page.click('#btn_right');
+        await page.click('#btn_left');
+        await page.click('#btn_right');
+        assert.strictEqual((await state())[0], 3);
+        // Esc closes on its release; the next opening shows the same page.
+        await page.keyboard.down('Escape');
+        assert.strictEqual(await shown(page, '#manual_form'), true);
+        await page.keyboard.up('Escape');
+        assert.strictEqual(await shown(page, '#manual_form'), false);
+        await page.keyboard.press('F4');
+        assert.strictEqual((await state())[0], 3);
+        for (let i = 0; i < 25; ++i) await page.keyboard.press('ArrowRight');
+        assert.deepStrictEqual(await state(), [24, false, true, 'Graphics/Manual/24.bmp']);
+        await page.waitForFunction(() => im_page_top.complete && im_page_top.naturalWidth > 0);
+    } finally {
+        await browser.close();
+    }
+});
+
+test('full screen: the game menu, a dragged press that runs nothing, leaving by the browser', async function () {
+    const {url} = await driver.serve();
+    const browser = await driver.launch();
+    try {
+        const page = await driver.open_page(browser, url, {clock, store: {FullscreenMode: '1'}});
+        const closed = await driver.canvas_pixels(page);
+        const rows = () => page.$$eval('#game_menu .row', r => r.map(row => row.textContent.trim()));
+        await page.mouse.click(18, 16);
+        assert.deepStrictEqual(await rows(), ['About...', "View 'Readme.txt'", "View 'Whatsnew.txt'", 'View manual', '',
+                                              'Key settings', 'Reset Hiscores', '', 'Display in fullscreen mode [V]',
+                                              'Display splash screen at startup']);
+        assert.notDeepStrictEqual((await driver.canvas_pixels(page)).bytes, closed.bytes, 'the panel drawn');
+        const row = n => ({x: 100, y: 32 * (n + 1) + 16});
+        // Pressed on About and let go on the manual's row: nothing runs, the menu closes.
+        await page.mouse.move(row(0).x, row(0).y);
+        await page.mouse.down();
+        await page.mouse.move(row(3).x, row(3).y, {steps: 4});
+        await page.mouse.up();
+        assert.strictEqual(await page.evaluate(() => PageDialogs.shown.length), 0);
+        assert.strictEqual(await page.evaluate(() => PageGameMenu.is_open()), false);
+        assert.deepStrictEqual((await driver.canvas_pixels(page)).bytes, closed.bytes, 'the panel gone');
+        // A press on a gap or on the greyed row leaves it open; a click on a row runs it.
+        await page.mouse.click(18, 16);
+        await page.mouse.click(row(4).x, row(4).y);
+        await page.mouse.click(row(2).x, row(2).y);
+        assert.strictEqual(await page.evaluate(() => PageGameMenu.is_open()), true);
+        await page.mouse.click(row(0).x, row(0).y);
+        assert.strictEqual(await shown(page, '#about_form'), true);
+        await page.keyboard.press('Escape');
+
+        // Leaving the browser's full screen by its own means is F12.
+        await page.evaluate(() => document.documentElement.requestFullscreen());
+        await page.waitForFunction(() => document.fullscreenElement !== null);
+        await page.evaluate(() => document.exitFullscreen());
+        await page.waitForFunction(() => document.body.className === '');
+        assert.strictEqual(await stored(page, 'FullscreenMode'), '0');
+        assert.strictEqual(await page.$('#game_menu:not([hidden])'), null);
+    } finally {
+        await browser.close();
+    }
+});
+
+test('a phone: the unit across the width, the dialogs inside the screen', async function () {
+    const {url} = await driver.serve();
+    const browser = await driver.launch();
+    try {
+        const viewport = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true};
+        const page = await driver.open_page(browser, url, {clock, touch: true, viewport});
+        const box = await page.$eval('#unit', e => e.getBoundingClientRect().toJSON());
+        assert.ok(box.width >= 380 && box.x >= 0 && box.x + box.width <= 390, JSON.stringify(box));
+        for (const show of ['PageKeysForm.show()', 'PageManual.show()', 'PageAbout.show()']) {
+            await page.evaluate(show);
+            const dialog = await page.evaluate(() => PageDialogs.top().element.getBoundingClientRect().toJSON());
+            assert.ok(dialog.x >= 0 && dialog.y >= 0 && dialog.right <= 390 && dialog.bottom <= 844, show + JSON.stringify(dialog));
+            await page.keyboard.press('Escape');
+        }
+    } finally {
+        await browser.close();
+    }
+});
+
+test('once opened, the page plays with no network', async function () {
+    const {url, server} = await driver.serve();
+    const browser = await driver.launch();
+    try {
+        const page = await driver.open_page(browser, url, {clock});
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        server.closeAllConnections();
+        await new Promise(resolve => server.close(resolve));
+        await page.reload();
+        await driver.lit(page);
+        await driver.key(page, 'down', 'game_a');
+        await page.keyboard.press('F2');
+        await page.waitForFunction(() => document.querySelector('#document pre').textContent.startsWith('Korvel: Zendrathon'));
+    } finally {
+        await browser.close();
+    }
+});
+
+test('a new version of the page replaces the kept one on the next visit', async function () {
+    const fs = require('fs');
+    const path = require('path');
+    const extra = {};
+    const {url} = await driver.serve(extra);
+    const browser = await driver.launch();
+    try {
+        const page = await driver.open_page(browser, url, {clock});
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        // The server now has a new version: another readme, and so another service worker.
+        const worker = fs.readFileSync(path.join(process.env.ZENDRATHON_PAGE_DIR, 'service_worker.js'), 'utf8');
+        extra['/Readme.txt'] = {type: 'text/plain', body: 'The new readme'};
+        extra['/service_worker.js'] = {type: 'text/javascript', body: worker.replace(/const version = '[^']*'/, "const version = 'next'")};
+        await page.reload();
+        await driver.lit(page);
+        await page.waitForFunction(async () => (await caches.keys()).join() === 'zendrathon-next', {polling: 200});
+        await page.reload();
+        await driver.lit(page);
+        await page.keyboard.press('F2');
+        await page.waitForFunction(() => document.querySelector('#document pre').textContent === 'The new readme');
+    } finally {
+        await browser.close();
+    }
+});

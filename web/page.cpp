@@ -1,0 +1,182 @@
+#include "web/page.h"
+
+#include "frame/game_menu_picture.h"
+#include "skin/paths.h"
+#include "skin/skin_file.h"
+#include "skin/skin_loader.h"
+
+#include <emscripten/html5.h>
+
+#include <chrono>
+
+extern "C" {
+// Shows a message on the page, for the user.
+void page_message(const char* text);
+}
+
+namespace web {
+
+namespace {
+
+constexpr int no_sound_mode = 2;
+constexpr int game_menu_width = 256;
+constexpr int game_menu_row_height = 32;
+
+} // namespace
+
+Page::Page()
+    : random_(std::chrono::duration_cast<std::chrono::milliseconds>(
+                  std::chrono::system_clock::now().time_since_epoch())
+                  .count()),
+      unit_(lcd_, clock_, random_, player_, store_), timer_(unit_.timers(), [this] { refresh(); }),
+      unit_buttons_(unit_), buttons_(*this), keys_(bindings_, buttons_), pointer_(lcd_, frame_, buttons_) {
+    fullscreen_mode_ = store_.read_integer("FullscreenMode", 1) != 0;
+    bindings_.Key_Load_Bindings(store_);
+    unit_.hiscore_a = store_.read_integer("HiScore1", unit_.hiscore_a);
+    unit_.hiscore_b = store_.read_integer("HiScore2", unit_.hiscore_b);
+    unit_.held_shared = unit_.held_game_a = unit_.held_game_b = unit_.hero_active = false;
+}
+
+bool Page::read_skins() {
+    auto list = skin::read_skin_list(program_dir);
+    if (!list) {
+        page_message(std::string(skin::config_missing_message).c_str());
+        return false;
+    }
+    skins_ = std::move(*list);
+    return true;
+}
+
+std::string Page::skin_names() const {
+    std::string lines;
+    for (const skin::skin_entry& entry : skins_.skin_list)
+        lines += entry.name + "\n";
+    return lines;
+}
+
+std::string Page::skin_preview(int n) const {
+    if (n < 1 || n > skins_.skin_count) return {};
+    const skin::skin_entry& entry = skins_.entry(n);
+    return skin::resolve_path(program_dir, entry.path + entry.preview)
+        .lexically_relative(program_dir)
+        .generic_string();
+}
+
+std::string Page::play(int skin, int sound_mode, bool splash_at_start) {
+    if (skin >= 1 && skin <= skins_.skin_count) {
+        skin_index_ = skin;
+        store_.write_integer("Skin", skin);
+    }
+    store_.write_integer("SoundMode", sound_mode);
+    store_.write_integer("SplashScreen", splash_at_start ? 1 : 0);
+    return skin::skin_file_path(program_dir, skins_.entry(skin_index_))
+        .lexically_relative(program_dir)
+        .generic_string();
+}
+
+bool Page::sound_wanted() const {
+    return store_.read_integer("SoundMode", -1) != no_sound_mode;
+}
+
+std::string Page::picture_files() const {
+    const skin::skin_entry& entry = skins_.entry(skin_index_);
+    const auto file = skin::load_skin_file(skin::skin_file_path(program_dir, entry));
+    std::string lines;
+    if (!file) return lines;
+    const auto add = [&](const std::string& name) {
+        if (skin::names_picture(name))
+            lines += skin::resolve_path(program_dir, entry.path + name).string() + "\n";
+    };
+    for (const skin::ImageSection& image : file->images)
+        add(image.filename);
+    add(file->backdrop_file);
+    add(file->logo_file);
+    return lines;
+}
+
+bool Page::apply_skin(int screen_width, int screen_height) {
+    if (fullscreen_mode_) frame::give_game_menu_picture(lcd_);
+    const auto applied = skin::Gfx_Init_Skin(lcd_, program_dir, skins_.entry(skin_index_), fullscreen_mode_,
+                                             screen_width, screen_height);
+    for (const std::string& text : applied.messages)
+        page_message(text.c_str());
+    if (!applied.look) return false;
+    frame_.set_look(*applied.look, lcd_);
+    canvas_.show_all(frame_);
+    return true;
+}
+
+bool Page::start(int screen_width, int screen_height) {
+    if (!apply_skin(screen_width, screen_height)) return false;
+    started_ = true;
+    keys_.listen();
+    // The page losing the keyboard takes the pointer press under way with it, as on the desktop.
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, true,
+                                 [](int, const EmscriptenFocusEvent*, void* page) {
+                                     static_cast<Page*>(page)->pointer_.forget();
+                                     return EM_FALSE;
+                                 });
+    run_on_unit([this] {
+        unit_.game_mode = core::mode_startup;
+        unit_.Gam_Set_Mode();
+    });
+    return true;
+}
+
+void Page::pm_10_fullscreenClick(int screen_width, int screen_height) {
+    fullscreen_mode_ = !fullscreen_mode_;
+    store_.write_integer("FullscreenMode", fullscreen_mode_ ? 1 : 0);
+    pointer_.forget();
+    game_menu_rows_ = 0;
+    if (started_) apply_skin(screen_width, screen_height);
+}
+
+void Page::screen_resized(int screen_width, int screen_height) {
+    if (started_ && fullscreen_mode_ &&
+        (screen_width != frame_.width() || screen_height != frame_.height())) {
+        apply_skin(screen_width, screen_height);
+        Vid_Display_Game_Menu(game_menu_rows_);
+    }
+}
+
+void Page::Vid_Display_Game_Menu(int rows) {
+    game_menu_rows_ = rows;
+    lcd::Element& panel = lcd_.element(lcd::ElementId::btn_game_menu_background);
+    panel.width = rows > 0 ? game_menu_width : skin::game_menu_closed_width;
+    panel.height = rows > 0 ? game_menu_row_height * (rows + 1) : skin::game_menu_closed_height;
+    refresh();
+}
+
+void Page::pm_8_hiscoreClick() {
+    // The screen is not drawn again: a high score shown stays until the screen is next drawn.
+    unit_.hiscore_a = 0;
+    store_.write_integer("HiScore1", 0);
+    unit_.hiscore_b = 0;
+    store_.write_integer("HiScore2", 0);
+}
+
+std::array<int, input::button_count> Page::key_choices() const {
+    std::array<int, input::button_count> choices{};
+    for (std::size_t n = 0; n < choices.size(); ++n)
+        choices[n] = bindings_.key_binding[n].key_choice;
+    return choices;
+}
+
+void Page::store_key_choices(const std::array<int, input::button_count>& choices) {
+    bindings_.store_choices(choices, store_);
+}
+
+std::string_view Page::hint_at(int x, int y) const {
+    const auto id = pointer_.element_at(x, y);
+    return id ? bindings_.hint(*id) : std::string_view();
+}
+
+void Page::DrivenButtons::press(input::Button button) {
+    page_.run_on_unit([&] { page_.unit_buttons_.press(button); });
+}
+
+void Page::DrivenButtons::release(input::Button button) {
+    page_.run_on_unit([&] { page_.unit_buttons_.release(button); });
+}
+
+} // namespace web
