@@ -1,6 +1,7 @@
 // Long games by players of every skill, on many seeds, watched for the rules the game must always keep.
 
 #include "play.h"
+#include "tests/support/unit_invariants.h"
 
 #include <gtest/gtest.h>
 
@@ -40,21 +41,12 @@ class Watcher {
     }
 
     void check_always() const {
-        const auto& timers = unit_.timers();
-        EXPECT_EQ(unit_.score % 10, 0);
-        EXPECT_GE(unit_.score, 0);
-        EXPECT_LT(unit_.score, 10000);
-        EXPECT_LE(unit_.miss_count, 3);
-        int sequences = 0;
-        for (const TimerId id :
-             {TimerId::Timer_Got, TimerId::Timer_Reprise, TimerId::Timer_Bonus, TimerId::Timer_Game_Over}) {
-            sequences += timers.enabled(id);
-        }
-        EXPECT_LE(sequences, 1) << "at " << rig_.now();
-        if (timers.enabled(TimerId::Timer_Game)) check_no_long_sequence();
+        SCOPED_TRACE(testing::Message() << "at " << rig_.now() << " ms");
+        test_support::expect_unit_invariants(unit_);
     }
 
   private:
+    // At every tick of play, whatever the game timer's state.
     void check_no_long_sequence() const {
         const auto& timers = unit_.timers();
         EXPECT_FALSE(timers.enabled(TimerId::Timer_Reprise));

@@ -10,6 +10,7 @@
 #include "shell/about_form.h"
 #include "shell/form1.h"
 #include "shell/manual_form.h"
+#include "tests/support/unit_invariants.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -28,27 +29,9 @@
 
 namespace {
 
-using core::TimerId;
-
-// The rules of the unit that hold between any two ticks (see tests/core/invariants_test.cpp).
 void check_unit(const core::Unit& unit, std::int64_t now) {
     SCOPED_TRACE(testing::Message() << "at " << now << " ms");
-    EXPECT_EQ(unit.score % 10, 0);
-    EXPECT_GE(unit.score, 0);
-    EXPECT_LT(unit.score, 10000);
-    EXPECT_GE(unit.miss_count, 0);
-    EXPECT_LE(unit.miss_count, 3);
-    const auto& timers = unit.timers();
-    int sequences = 0;
-    for (TimerId id :
-         {TimerId::Timer_Got, TimerId::Timer_Reprise, TimerId::Timer_Bonus, TimerId::Timer_Game_Over})
-        sequences += timers.enabled(id);
-    EXPECT_LE(sequences, 1);
-    if (timers.enabled(TimerId::Timer_Game)) {
-        EXPECT_FALSE(timers.enabled(TimerId::Timer_Reprise));
-        EXPECT_FALSE(timers.enabled(TimerId::Timer_Bonus));
-        EXPECT_FALSE(timers.enabled(TimerId::Timer_Game_Over));
-    }
+    test_support::expect_unit_invariants(unit);
 }
 
 bool any_button_held(const core::Unit& unit) {
