@@ -42,16 +42,30 @@ openbox_*)
     # Each under a configuration of its own, away from the user's.
     XDG_CONFIG_HOME=$work openbox --sm-disable >/dev/null 2>&1 &
     pids+=($!)
-    sed "1a panel_position = $panel center horizontal" "$(dirname "$0")/tint2rc" >"$work/tint2rc"
-    XDG_CONFIG_HOME=$work tint2 -c "$work/tint2rc" >/dev/null 2>&1 &
-    pids+=($!)
-    # Ready once the window manager's work area leaves out the panel's strip.
+    # The panel comes once the window manager runs, so that it takes the panel's strip at once.
     for _ in $(seq 300); do
-        area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= \([0-9]*, [0-9]*, [0-9]*, [0-9]*\).*/\1/p')
-        [ -n "$area" ] && [ "${area##*, }" != 768 ] && break
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.1
     done
-    [ -n "$area" ] && [ "${area##*, }" != 768 ] || {
+    sed "1a panel_position = $panel center horizontal" "$(dirname "$0")/tint2rc" >"$work/tint2rc"
+    panel_in_work_area() {
+        area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= \([0-9]*, [0-9]*, [0-9]*, [0-9]*\).*/\1/p')
+        [ -n "$area" ] && [ "${area##*, }" != 768 ]
+    }
+    # Ready once the window manager's work area leaves out the panel's strip; a panel that has not come
+    # by then (a busy machine) is started once more.
+    for attempt in 1 2; do
+        XDG_CONFIG_HOME=$work tint2 -c "$work/tint2rc" >/dev/null 2>&1 &
+        tint2_pid=$!
+        for _ in $(seq 300); do
+            panel_in_work_area && break
+            sleep 0.1
+        done
+        panel_in_work_area && break
+        kill "$tint2_pid" 2>/dev/null || true
+    done
+    pids+=("$tint2_pid")
+    panel_in_work_area || {
         echo "on_x_server.sh: the panel is not in the work area ($area)" >&2
         exit 1
     }
