@@ -124,7 +124,7 @@ std::vector<Rect> ScreenFrame::update(const lcd::Lcd& window) {
         compose(r, window);
     if (look_.colour_key)
         for (std::size_t i = 0; i < changed.size(); ++i)
-            if (!same_see_through(before[i], changed[i])) {
+            if (see_through(changed[i]) != before[i]) {
                 rebuild_shape();
                 break;
             }
@@ -175,10 +175,6 @@ std::vector<bool> ScreenFrame::see_through(const Rect& area) const {
         for (int x = area.left; x < area.right(); ++x)
             flags.push_back(pixel(x, y) >> 24 == 0);
     return flags;
-}
-
-bool ScreenFrame::same_see_through(const std::vector<bool>& before, const Rect& area) const {
-    return see_through(area) == before;
 }
 
 void ScreenFrame::rebuild_shape() {

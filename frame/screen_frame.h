@@ -48,8 +48,7 @@ class ScreenFrame {
     }
     void compose(const Rect& area, const lcd::Lcd& window);
     void remember(const lcd::Lcd& window);
-    // Whether the pixels of `area` that are see-through are the same as in `before` (its alpha-0 flags).
-    bool same_see_through(const std::vector<bool>& before, const Rect& area) const;
+    // Which pixels of `area` are see-through (alpha 0), row after row.
     std::vector<bool> see_through(const Rect& area) const;
     void rebuild_shape();
 
