@@ -20,6 +20,13 @@ struct Rect {
         const int r = std::min(right(), o.right()), b = std::min(bottom(), o.bottom());
         return r > l && b > t ? Rect{l, t, r - l, b - t} : Rect{};
     }
+    // The smallest rectangle holding both; an empty one adds nothing.
+    Rect united(const Rect& o) const {
+        if (o.empty()) return *this;
+        if (empty()) return o;
+        const int l = std::min(left, o.left), t = std::min(top, o.top);
+        return {l, t, std::max(right(), o.right()) - l, std::max(bottom(), o.bottom()) - t};
+    }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

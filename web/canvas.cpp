@@ -15,10 +15,14 @@ void PageCanvas::show_all(const frame::ScreenFrame& frame) {
 }
 
 void PageCanvas::show(const frame::ScreenFrame& frame, const std::vector<frame::Rect>& changed) {
-    for (const frame::Rect& r : changed) {
-        convert(frame, r);
-        page_canvas_put(rgba_.data(), r.left, r.top, r.width, r.height);
-    }
+    // One put of the area around every change: each put costs the browser a copy of the canvas it has
+    // shown (some milliseconds), while converting the unchanged pixels between the changes costs little.
+    frame::Rect area;
+    for (const frame::Rect& r : changed)
+        area = area.united(r);
+    if (area.empty()) return;
+    convert(frame, area);
+    page_canvas_put(rgba_.data(), area.left, area.top, area.width, area.height);
 }
 
 void PageCanvas::convert(const frame::ScreenFrame& frame, const frame::Rect& area) {

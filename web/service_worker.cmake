@@ -4,6 +4,8 @@
 # usage: cmake -DPAGE_DIR=<page folder> -DTEMPLATE=<service_worker.js> -P service_worker.cmake
 file(GLOB_RECURSE paths RELATIVE ${PAGE_DIR} ${PAGE_DIR}/*)
 list(REMOVE_ITEM paths service_worker.js)
+# The gzip copies are the same files, sent compressed by hosts that serve them (compress.cmake).
+list(FILTER paths EXCLUDE REGEX "\\.gz$")
 list(SORT paths)
 # The manual's pages are most of the folder's bytes and no part of playing: they are kept after the rest.
 set(files "'./'")

@@ -29,7 +29,14 @@ function serve(extra = {}) {
             response.end();
             return;
         }
-        response.writeHead(200, {'Content-Type': types[path.extname(file).toLowerCase()] || 'application/octet-stream'});
+        // The gzip copy the build writes beside a file, to a browser that takes it, as the page's own server
+        // (scripts/web_server.py) sends it.
+        const headers = {'Content-Type': types[path.extname(file).toLowerCase()] || 'application/octet-stream'};
+        if (/\bgzip\b/.test(request.headers['accept-encoding'] || '') && fs.existsSync(file + '.gz')) {
+            file += '.gz';
+            headers['Content-Encoding'] = 'gzip';
+        }
+        response.writeHead(200, headers);
         fs.createReadStream(file).pipe(response);
     });
     return new Promise(function (resolve) {

@@ -12,9 +12,11 @@ mergeInto(LibraryManager.library, {
             return createImageBitmap(new Blob([bytes]), {premultiplyAlpha: 'none', colorSpaceConversion: 'none'})
                 .then(function (bitmap) {
                     if (!PagePictures.canvas) PagePictures.canvas = document.createElement('canvas');
+                    // The canvas only grows: sizing a canvas costs more than reading back a hundred small
+                    // pictures.
                     const canvas = PagePictures.canvas;
-                    canvas.width = bitmap.width;
-                    canvas.height = bitmap.height;
+                    if (canvas.width < bitmap.width) canvas.width = bitmap.width;
+                    if (canvas.height < bitmap.height) canvas.height = bitmap.height;
                     const context = canvas.getContext('2d', {willReadFrequently: true});
                     context.clearRect(0, 0, bitmap.width, bitmap.height);
                     context.drawImage(bitmap, 0, 0);

@@ -21,17 +21,17 @@ const PageSplash = {
         const element = PageDialogs.make('splash', 'dialog splash');
         element.setAttribute('aria-label', 'About this game...');
         element.innerHTML =
-            '<img id="im_background" src="Graphics/Splash/Background.png" alt="">' +
+            '<img id="im_background" data-src="Graphics/Splash/Background.png" alt="">' +
             '<div id="la_game_title"></div><div id="la_version"></div>' +
-            '<img id="im_box_picture" src="Graphics/Splash/Title.png" alt="">' +
+            '<img id="im_box_picture" data-src="Graphics/Splash/Title.png" alt="">' +
             '<div id="la_release_date"></div>' +
             '<div id="la_website_1">website:</div><a id="la_website_2" class="link" href="#"></a>' +
             '<div id="la_email_1">email:</div><a id="la_email_2" class="link" href="#"></a>' +
             '<label id="la_skin_select" for="cb_skin">Select skin/theme:</label><select id="cb_skin"></select>' +
             '<label id="la_sound_select" for="cb_sound">Select sound driver:</label><select id="cb_sound"></select>' +
-            '<div id="play_row"><button id="btn_play" type="button"><img src="Graphics/Splash/Play.png" alt="PLAY"></button>' +
-            '<img id="btn_play_disabled" src="Graphics/Splash/PlayDisabled.png" alt="PLAY" title="please select sound driver first">' +
-            '<button id="btn_paypal" type="button"><img src="Graphics/Splash/Donate.png" alt="Donate"></button></div>' +
+            '<div id="play_row"><button id="btn_play" type="button"><img data-src="Graphics/Splash/Play.png" alt="PLAY"></button>' +
+            '<img id="btn_play_disabled" data-src="Graphics/Splash/PlayDisabled.png" alt="PLAY" title="please select sound driver first">' +
+            '<button id="btn_paypal" type="button"><img data-src="Graphics/Splash/Donate.png" alt="Donate"></button></div>' +
             '<div id="preview_box"><img id="im_skin_preview" alt=""><div id="la_preview">SKIN PREVIEW</div></div>' +
             '<label id="chb_splashscreen_strip"><input id="chb_splashscreen" type="checkbox">' +
             'Display this splash screen at startup</label>';
@@ -65,12 +65,16 @@ const PageSplash = {
         $('btn_play').addEventListener('click', PageSplash.btn_playClick);
 
         PageSplash.dialog = {element: element, key_down: PageSplash.FormKeyDown};
-        PageSplash.Vid_im_skin_preview();
         PageSplash.update_play_button();
         if (PageSplash.available() && !stored.splash) {
             PageSplash.btn_playClick();
             return;
         }
+        // The pictures are fetched only now: a returning player who starts at once never needs them.
+        element.querySelectorAll('img[data-src]').forEach(function (picture) {
+            picture.src = picture.dataset.src;
+        });
+        PageSplash.Vid_im_skin_preview();
         PageDialogs.show(PageSplash.dialog);
         cb_skin.focus();
     },
