@@ -5,5 +5,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh web
 bash scripts/web_build.sh
-echo "The unit in a web page: http://127.0.0.1:8080/"
 exec python3 scripts/web_server.py 8080 build-web/page

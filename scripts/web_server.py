@@ -3,7 +3,7 @@
 makes too: connections are kept open between requests (HTTP/1.1), and a file with a gzip copy beside it
 (name.gz, written by the page's build) is sent as that copy to a browser that accepts gzip.
 
-usage: web_server.py PORT FOLDER
+usage: web_server.py PORT FOLDER   (prints the address, then serves until Ctrl+C)
 """
 import http.server
 import os
@@ -40,7 +40,10 @@ Handler.extensions_map.update({".wasm": "application/wasm", ".webmanifest": "app
 if __name__ == "__main__":
     port, folder = int(sys.argv[1]), sys.argv[2]
     handler = lambda *args, **kwargs: Handler(*args, directory=folder, **kwargs)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+    # Port 0 takes a free port: the address printed is the one to open.
+    print(f"The unit in a web page: http://127.0.0.1:{server.server_address[1]}/", flush=True)
     try:
-        http.server.ThreadingHTTPServer(("127.0.0.1", port), handler).serve_forever()
+        server.serve_forever()
     except KeyboardInterrupt:
         pass

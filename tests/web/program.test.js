@@ -319,3 +319,34 @@ test('a new version of the page replaces the kept one on the next visit', async 
         await browser.close();
     }
 });
+
+test("the page's own server sends the gzip copies to a browser that takes them", async function () {
+    const {spawn} = require('child_process');
+    const path = require('path');
+    const script = path.join(__dirname, '../../scripts/web_server.py');
+    const server = spawn('python3', [script, '0', process.env.ZENDRATHON_PAGE_DIR], {stdio: ['ignore', 'pipe', 'inherit']});
+    const browser = await driver.launch();
+    try {
+        const url = await new Promise(function (resolve, reject) {
+            server.stdout.on('data', data => { const m = /http:\S+/.exec(String(data)); if (m) resolve(m[0]); });
+            server.on('exit', code => reject(new Error('the server ended: ' + code)));
+        });
+        const page = await browser.newPage();
+        const encodings = {};
+        page.on('response', response => { encodings[new URL(response.url()).pathname] = response.headers()['content-encoding']; });
+        await page.goto(url);
+        await page.waitForSelector('#splash:not([hidden])');
+        assert.strictEqual(encodings['/zendrathon.wasm'], 'gzip');
+        assert.strictEqual(encodings['/zendrathon.js'], 'gzip');
+        // Pictures are compressed already: no copy, sent as they are.
+        assert.strictEqual(encodings['/Graphics/Splash/Title.png'], undefined);
+        // A client that takes no gzip gets the file itself.
+        const plain = await fetch(url + 'Config.ini', {headers: {'Accept-Encoding': 'identity'}});
+        assert.strictEqual(plain.headers.get('content-encoding'), null);
+        const fs = require('fs');
+        assert.strictEqual(await plain.text(), fs.readFileSync(path.join(process.env.ZENDRATHON_PAGE_DIR, 'Config.ini'), 'utf8'));
+    } finally {
+        await browser.close();
+        server.kill();
+    }
+});
