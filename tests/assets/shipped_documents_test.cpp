@@ -48,13 +48,14 @@ TEST(ShippedDocuments, WindowPicturesHaveTheirLaidOutSizes) {
         QSize size;
     };
     const Case cases[] = {
-        {"Graphics/Splash/Background.png", {800, 450}}, {"Graphics/Splash/Title.png", {460, 160}},
-        {"Graphics/Splash/Play.png", {107, 30}},        {"Graphics/Splash/PlayDisabled.png", {107, 30}},
-        {"Graphics/Splash/Donate.png", {107, 30}},      {"Graphics/About/Author.png", {116, 160}},
-        {"Graphics/Icon/zendrathon.png", {256, 256}},   {"Graphics/Icon/zendrathon_128.png", {128, 128}},
-        {"Graphics/Icon/zendrathon_64.png", {64, 64}},  {"Graphics/Icon/zendrathon_48.png", {48, 48}},
-        {"Graphics/Icon/zendrathon_32.png", {32, 32}},  {"Graphics/Icon/zendrathon_24.png", {24, 24}},
-        {"Graphics/Icon/zendrathon_22.png", {22, 22}},  {"Graphics/Icon/zendrathon_16.png", {16, 16}},
+        {"Graphics/Splash/Background.png", {800, 450}},   {"Graphics/Splash/Title.png", {460, 160}},
+        {"Graphics/Splash/Play.png", {107, 30}},          {"Graphics/Splash/PlayDisabled.png", {107, 30}},
+        {"Graphics/Splash/Donate.png", {107, 30}},        {"Graphics/About/Author.png", {116, 160}},
+        {"Graphics/Icon/zendrathon_512.png", {512, 512}}, {"Graphics/Icon/zendrathon.png", {256, 256}},
+        {"Graphics/Icon/zendrathon_128.png", {128, 128}}, {"Graphics/Icon/zendrathon_64.png", {64, 64}},
+        {"Graphics/Icon/zendrathon_48.png", {48, 48}},    {"Graphics/Icon/zendrathon_32.png", {32, 32}},
+        {"Graphics/Icon/zendrathon_24.png", {24, 24}},    {"Graphics/Icon/zendrathon_22.png", {22, 22}},
+        {"Graphics/Icon/zendrathon_16.png", {16, 16}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(picture_size(c.file), c.size) << c.file;

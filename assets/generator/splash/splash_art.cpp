@@ -8,7 +8,7 @@
 //   Graphics/Splash/Donate.png        107 x 30, donation button
 //   Graphics/About/Author.png         116 x 160, picture of the About box
 //   Graphics/Icon/zendrathon.png      256 x 256 application icon
-//   Graphics/Icon/zendrathon_<N>.png  the same at 128, 64, 48, 32, 24, 22 and 16, the sizes desktop icon
+//   Graphics/Icon/zendrathon_<N>.png  the same at 512, 128, 64, 48, 32, 24, 22 and 16, the sizes desktop icon
 //                                     themes ask for, so a desktop menu never has to scale a picture
 
 #include "splash/splash_art.h"
@@ -404,7 +404,7 @@ void make_splash(const QDir& dir) {
         p.end();
         save(img, dir.filePath(QStringLiteral("Graphics/About/Author.png")));
     }
-    for (int size : {256, 128, 64, 48, 32, 24, 22, 16}) {
+    for (int size : {512, 256, 128, 64, 48, 32, 24, 22, 16}) {
         QImage img = transparent(size, size);
         QPainter p(&img);
         draw_icon(p, size);
