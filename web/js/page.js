@@ -5,7 +5,9 @@
 // The performance marks zendrathon-module, -skin-file, -pictures and -lit tell where a start goes.
 const PageMain = {
     sample_files: ['Sound/Gameover.wav', 'Sound/Got.wav', 'Sound/Miss.wav', 'Sound/Move.wav', 'Sound/Start.wav'],
-    started: false,
+    playing: false, // PLAY was given
+    started: false, // the unit is lit
+    kept: false, // the service worker is registered
 
     // The file's bytes, or null when it is missing or cannot be fetched.
     fetch_file: function (path) {
@@ -45,6 +47,17 @@ const PageMain = {
         _free(text);
     },
 
+    // Plays with no network once it has been opened: the page's files are kept by a service worker. Its
+    // installation fetches every file of the page, so it is registered only once the unit is lit, or while
+    // the splash screen waits for the player, never while the unit's own files are on their way.
+    keep_for_offline: function () {
+        if (PageMain.kept || !('serviceWorker' in navigator) || !window.isSecureContext) return;
+        PageMain.kept = true;
+        navigator.serviceWorker.register('service_worker.js').catch(function (error) {
+            console.warn('The page cannot be kept for offline use: ' + error);
+        });
+    },
+
     start: async function (config, samples) {
         performance.mark('zendrathon-module');
         PageMain.put_file('Config.ini', await config);
@@ -57,11 +70,13 @@ const PageMain = {
                 PageMain.message('The unit cannot start: ' + error);
             });
         });
+        if (!PageMain.playing) PageMain.keep_for_offline();
     },
 
     // The splash screen's Play action, after it stored nothing yet: the choices are stored, the skin is
     // fetched and applied for the stored display mode, and the unit starts.
     play: async function (skin, sound, splash, samples) {
+        PageMain.playing = true;
         const skin_file = UTF8ToString(_page_play(skin, sound, splash ? 1 : 0));
         // While PLAY still counts as the user's gesture, which the browser wants for full screen.
         PageScreen.follow_mode();
@@ -82,6 +97,7 @@ const PageMain = {
         if (!_page_start(window.innerWidth, window.innerHeight)) return;
         PageMain.started = true;
         performance.mark('zendrathon-lit');
+        PageMain.keep_for_offline();
         pagePointer(canvas);
         if (_page_sound_wanted()) PageSamples.load(await samples);
     },
@@ -95,10 +111,4 @@ const PageMain = {
             PageMain.message('The unit cannot start: ' + error);
         });
     };
-    // Plays with no network once it has been opened: the page's files are kept by a service worker.
-    if ('serviceWorker' in navigator && window.isSecureContext) {
-        navigator.serviceWorker.register('service_worker.js').catch(function (error) {
-            console.warn('The page cannot be kept for offline use: ' + error);
-        });
-    }
 })();
