@@ -31,12 +31,26 @@ const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(val
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 
 // A returning player's choices (the first skin, the windowed look, the splash screen switched off), so the
-// page starts the unit at once as the floor draws at once.
+// page starts the unit at once as the floor draws at once. The page's service worker is not registered: once
+// the unit is lit its installation fetches every file of the page, which would still be under way on the
+// server while the next load is measured. What it fetches is reported on its own row.
 function as_returning(page) {
     return page.evaluateOnNewDocument(function () {
         const values = {Skin: '1', SoundMode: '0', SplashScreen: '0', FullscreenMode: '0'};
         for (const [name, value] of Object.entries(values)) localStorage.setItem('Velmora/KorvelQ50/' + name, value);
+        if (window.ServiceWorkerContainer)
+            ServiceWorkerContainer.prototype.register = () => new Promise(() => {});
     });
+}
+
+// The bytes of the files the service worker keeps for offline use, as a host that sends the build's gzip
+// copies sends them: those it fetches at once, and the manual's pages it fetches after.
+function offline_bytes() {
+    const worker = fs.readFileSync(path.join(page_dir, 'service_worker.js'), 'utf8');
+    const list = name => [...new RegExp('const ' + name + ' = \\[([^\\]]*)\\]').exec(worker)[1].matchAll(/'([^']+)'/g)]
+        .map(m => decodeURIComponent(m[1])).map(f => path.join(page_dir, f === './' ? 'index.html' : f));
+    const sent = f => fs.statSync(fs.existsSync(f + '.gz') ? f + '.gz' : f).size;
+    return [list('files'), list('later_files')].map(files => files.reduce((sum, f) => sum + sent(f), 0));
 }
 
 async function load(browser, url, mark) {
@@ -126,6 +140,8 @@ function latency_probe() {
         rows.push(['navigation to the lit unit, ms', '<= 1.3 x floor', median(page_ms).toFixed(1), median(floor_ms).toFixed(1), ratio.toFixed(2), ratio <= 1.3]);
         const byte_ratio = page_bytes / asset_bytes;
         rows.push(['bytes transferred, KiB', '<= 1.5 x pictures and samples', (page_bytes / 1024).toFixed(0), (asset_bytes / 1024).toFixed(0), byte_ratio.toFixed(2), byte_ratio <= 1.5]);
+        const [offline, manual] = offline_bytes();
+        rows.push(["offline copy after the first visit (the page's files, then the manual's pages), KiB", '(reported)', `${(offline / 1024).toFixed(0)} + ${(manual / 1024).toFixed(0)}`, '', '', true]);
 
         const context = await browser.createBrowserContext();
         const page = await context.newPage();
