@@ -9,23 +9,21 @@
 // none. This one gets a pipe in its place, named beside the command pipe, that the shim writes to after
 // each change, as the kernel would.
 
+#include "tests/support/virtual_pad.h"
+
 #include <SDL.h>
 
 #include <dlfcn.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <thread>
 
 namespace {
-
-SDL_JoystickID pad_id = -1;
-std::string device_file;
 
 std::int64_t monotonic_ns() {
     timespec t{};
@@ -33,7 +31,8 @@ std::int64_t monotonic_ns() {
     return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
 }
 
-void work_pad(SDL_Joystick* pad, int device, const char* commands, const char* log_name) {
+void work_pad(test_support::VirtualPad& pad, test_support::PadDeviceFile& device, const char* commands,
+              const char* log_name) {
     std::FILE* in = std::fopen(commands, "r");
     std::FILE* log = std::fopen(log_name, "w");
     if (!in || !log) return;
@@ -41,8 +40,8 @@ void work_pad(SDL_Joystick* pad, int device, const char* commands, const char* l
     int button = 0, down = 0;
     while (std::fscanf(in, "%d %d", &button, &down) == 2) {
         std::fprintf(log, "%lld pad %d %d\n", static_cast<long long>(monotonic_ns()), button, down);
-        SDL_JoystickSetVirtualButton(pad, button, static_cast<Uint8>(down));
-        if (::write(device, "x", 1) != 1) return;
+        pad.button(button, down != 0);
+        if (!device.report()) return;
     }
 }
 
@@ -50,22 +49,12 @@ void plug_in() {
     const char* commands = std::getenv("ZENDRATHON_BENCH_PAD");
     const char* log = std::getenv("ZENDRATHON_BENCH_PAD_LOG");
     if (!commands || !log) return;
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-    desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
-    desc.name = "Benchmark pad";
-    SDL_Joystick* pad = SDL_JoystickOpen(SDL_JoystickAttachVirtualEx(&desc));
-    device_file = std::string(commands) + "-device";
-    ::mkfifo(device_file.c_str(), 0600);
-    // Open for reading too, so that opening waits for nobody and the program's end of it never ends.
-    const int device = ::open(device_file.c_str(), O_RDWR | O_CLOEXEC);
-    if (!pad || device < 0) return;
-    pad_id = SDL_JoystickInstanceID(pad);
-    std::thread(work_pad, pad, device, commands, log).detach();
+    // Both last as long as the program: its SDL may look at the pad until the very end.
+    auto* pad = new test_support::VirtualPad("Benchmark pad");
+    auto* device = new test_support::PadDeviceFile(std::string(commands) + "-device");
+    if (!pad->ok() || !device->ok()) return;
+    test_support::pad_device_files[pad->id()] = device->path();
+    std::thread(work_pad, std::ref(*pad), std::ref(*device), commands, log).detach();
 }
 
 } // namespace
@@ -73,8 +62,7 @@ void plug_in() {
 extern "C" const char* SDL_GameControllerPath(SDL_GameController* controller) {
     static const auto real =
         reinterpret_cast<const char* (*)(SDL_GameController*)>(dlsym(RTLD_NEXT, "SDL_GameControllerPath"));
-    if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller)) == pad_id)
-        return device_file.c_str();
+    if (const char* file = test_support::pad_device_file(controller)) return file;
     return real(controller);
 }
 

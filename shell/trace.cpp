@@ -43,9 +43,10 @@ class Watcher : public QObject {
   private:
     void key(const QKeyEvent* event) {
         // A press travels from the window to the focused widget and up its parents: one line per press.
-        if (event->isAutoRepeat() || event->timestamp() == last_key_time_) return;
+        if (event->timestamp() == last_key_time_) return;
         last_key_time_ = event->timestamp();
-        std::fprintf(file, "%lld key %llu %d\n", static_cast<long long>(monotonic_ns()),
+        std::fprintf(file, "%lld %s %llu %d\n", static_cast<long long>(monotonic_ns()),
+                     event->isAutoRepeat() ? "repeat" : "key",
                      static_cast<unsigned long long>(event->timestamp()), event->key());
     }
 

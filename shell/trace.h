@@ -2,6 +2,8 @@
 // A timing trace for the benchmarks, written only when ZENDRATHON_TRACE names a file. One line per event:
 //   <monotonic ns> tick <timer> <interval ms> <due ms>   a timer fired that was due at <due ms>
 //   <monotonic ns> key <X time ms> <Qt key>             a key press reached the program
+//   <monotonic ns> repeat <X time ms> <Qt key>          a held key's repeated press reached the window that
+//                                                       got its press
 //   <monotonic ns> paint <window title>                 a window's repaint has been handed to the display
 //   <monotonic ns> step <name>                         a step of the start-up ended (the first, "main", is
 //                                                       when the program's own code began)

@@ -12,6 +12,9 @@
 #include <QScreen>
 #include <QThread>
 
+#include <algorithm>
+#include <ctime>
+
 namespace desktop {
 
 Underlay::Underlay(QColor colour) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
@@ -147,6 +150,16 @@ std::vector<ButtonLine> Desktop::buttons() const {
     return lines;
 }
 
+std::vector<KeyLine> Desktop::key_lines() const {
+    std::vector<KeyLine> lines;
+    for (const QString& line : trace_lines()) {
+        const QStringList f = line.split(' ');
+        if (f.size() == 4 && (f[1] == "key" || f[1] == "repeat"))
+            lines.push_back({f[1] == "repeat", static_cast<std::uint32_t>(f[2].toULongLong()), f[3].toInt()});
+    }
+    return lines;
+}
+
 int Desktop::until_shown(const std::function<int(const QImage&)>& differing, const QString& name,
                          int timeout_ms) const {
     QImage shot;
@@ -196,6 +209,42 @@ QString Desktop::xdotool(const QStringList& arguments) {
     p.start("xdotool", arguments);
     p.waitForFinished(10000);
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+std::int64_t Desktop::server_time_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return std::int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1'000'000;
+}
+
+bool Desktop::handled_since(std::int64_t x_time_ms) const {
+    return wait_until([&] {
+        return std::ranges::any_of(key_lines(), [&](const KeyLine& line) {
+            // X times are kept in 32 bits and wrap.
+            return static_cast<std::int32_t>(line.x_time - static_cast<std::uint32_t>(x_time_ms)) >= 0;
+        });
+    });
+}
+
+bool Desktop::all_handled(const QString& window) const {
+    const auto shifts = [&] {
+        return std::ranges::count_if(
+            key_lines(), [](const KeyLine& line) { return !line.repeat && line.key == Qt::Key_Shift; });
+    };
+    xdotool({"windowfocus", "--sync", window});
+    for (int round = 0; round < 2; ++round) {
+        const auto before = shifts();
+        xdotool({"key", "shift"});
+        if (!wait_until([&] { return shifts() > before; })) return false;
+    }
+    return true;
+}
+
+int Desktop::shown_windows() const {
+    return static_cast<int>(
+        xdotool({"search", "--onlyvisible", "--pid", QString::number(program.processId())})
+            .split('\n', Qt::SkipEmptyParts)
+            .size());
 }
 
 bool Desktop::wait_until(const std::function<bool()>& done, int timeout_ms) {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -35,6 +36,13 @@ struct ButtonLine {
     QString what;   // press (it acted), repeat (ignored as held) or release
     int mode = 0;
     int hero = 0;
+};
+
+// A "key" or "repeat" line of the program's trace.
+struct KeyLine {
+    bool repeat = false;
+    std::uint32_t x_time = 0; // the X server's stamp, in ms
+    int key = 0;              // Qt's
 };
 
 class Desktop : public testing::Test {
@@ -65,6 +73,7 @@ class Desktop : public testing::Test {
     QString trace_path() const { return home.filePath("trace.txt"); }
     QStringList trace_lines() const;
     std::vector<ButtonLine> buttons() const;
+    std::vector<KeyLine> key_lines() const;
     // Screenshots until `differing` counts no pixel, or the time is up: the count of the last one (0 when the
     // screen came to show what was wanted). A machine under load may take a while to paint. The last
     // screenshot is kept as shot_path(name).
@@ -80,11 +89,23 @@ class Desktop : public testing::Test {
     static QString xdotool(const QStringList& arguments);
     // Lets the test's own windows handle events until `done` holds or the time is up.
     static bool wait_until(const std::function<bool()>& done, int timeout_ms = 5000);
-    // Waits while the test's own windows go on handling events (Xvfb has no compositor: the underlay must
-    // repaint what a closed menu or dialog uncovers).
+    // Lets time pass that a behaviour needs (a key held while the server repeats it), while the test's own
+    // windows go on handling events. Never a wait for the program: see handled_since() and all_handled().
     static void pause(int ms) {
         wait_until([] { return false; }, ms);
     }
+    // The clock the X server stamps its events with: CLOCK_MONOTONIC, in ms.
+    static std::int64_t server_time_ms();
+    // Waits until the trace shows a key's press or repeat that the X server stamped at `x_time_ms` or later:
+    // the program has handled every input sent before it. A key held down gives one with its next repeat.
+    bool handled_since(std::int64_t x_time_ms) const;
+    // Proof that the program has handled every input sent so far and run what that left for its event loop
+    // (a queued command, a repaint): Shift, which no window of the program acts on under the default key
+    // bindings, typed on `window` and awaited in the trace; typed once more after that, it comes behind
+    // whatever the first one's turn of the event loop left queued.
+    bool all_handled(const QString& window) const;
+    // How many windows of the program show.
+    int shown_windows() const;
 
     // The current folder start() gives the program: the program's folder when empty.
     QString current_folder;

@@ -29,18 +29,19 @@ class HeldKeys : public Desktop {
         return start({"ZENDRATHON_TRACE=" + trace_path()});
     }
 
-    // Holds a key down for `ms` with the server's own auto-repeat, then lets it go; the button lines the
-    // hold gave, once its release has been handled.
-    std::vector<ButtonLine> hold(const QString& key, int ms) {
+    // Holds a key down on `unit` for `ms` with the server's own auto-repeat, then lets it go; the button
+    // lines the hold gave, once its release and all before it have been handled.
+    std::vector<ButtonLine> hold(const QString& unit, const QString& key, int ms) {
         const std::size_t before = buttons().size();
         xdotool({"keydown", key});
-        pause(ms);
+        pause(ms); // the server repeats the key meanwhile
         xdotool({"keyup", key});
+        // The release first, so that the program settles it by itself rather than at the next key's press.
         wait_until([&] {
             const auto lines = buttons();
             return lines.size() > before && lines.back().what == "release";
         });
-        pause(100);
+        EXPECT_TRUE(all_handled(unit));
         const auto lines = buttons();
         return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(before, lines.size())), lines.end()};
     }
@@ -58,7 +59,6 @@ class HeldKeys : public Desktop {
     static void mouse(const QString& action, int button, QPoint to) {
         xdotool({"mousemove", QString::number(to.x()), QString::number(to.y())});
         xdotool({action, QString::number(button)});
-        pause(150);
     }
 
     // The context menu opens over the unit while GAME A is held down by `down`; `up` lets go while the
@@ -78,11 +78,14 @@ class HeldKeys : public Desktop {
         });
         down();
         ASSERT_EQ(until_frame_shown(ready, window.topLeft(), "held_ready.png"), 0);
+        const int shown = shown_windows();
         mouse("mousedown", 3, window.topLeft() + QPoint(window.width() / 2, 100));
+        EXPECT_TRUE(wait_until([&] { return shown_windows() > shown; })) << "the context menu opens";
         mouse("mouseup", 3, window.topLeft() + QPoint(window.width() / 2, 100));
         up();
         keys(unit, {"Escape"});
-        pause(300);
+        EXPECT_TRUE(wait_until([&] { return shown_windows() == shown; })) << "Escape closes the menu";
+        EXPECT_TRUE(all_handled(unit));
         ASSERT_EQ(program.state(), QProcess::Running) << "Escape closed the menu, not the program";
         EXPECT_EQ(until_frame_shown(ready, window.topLeft(), "held_ready_after_menu.png"), 0)
             << "the ready screen stays; see " << shot_path("held_ready_after_menu.png").toStdString();
@@ -108,7 +111,7 @@ TEST_F(HeldKeys, HoldsOfTimeEachStepOnce) {
 
     int mode = core::mode_time_1;
     for (int n = 1; n <= (pairing ? 40 : 10); ++n) {
-        const auto lines = hold("3", 1500);
+        const auto lines = hold(unit, "3", 1500);
         mode = mode == core::mode_chrono ? core::mode_time_1 : mode + 1;
         EXPECT_EQ(count(lines, "press"), 1)
             << "hold " << n << " stepped " << count(lines, "press") << " times";
@@ -126,7 +129,7 @@ TEST_F(HeldKeys, RightHeldInAGameMovesOnePlace) {
     ASSERT_TRUE(wait_until([&] { return trace_lines().filter(" tick Timer_Game_Start ").size() == 1; }, 6000))
         << "the game started";
 
-    const auto right = hold("Right", 1600);
+    const auto right = hold(unit, "Right", 1600);
     EXPECT_EQ(count(right, "press"), 1);
     EXPECT_EQ(count(right, "release"), 1);
     ASSERT_FALSE(right.empty());
@@ -148,7 +151,8 @@ TEST_F(HeldKeys, TheManualsRightArrowHeldTurnsOnePageAtTheRelease) {
 
     for (int n = 2; n <= 3; ++n) {
         xdotool({"keydown", "Right"});
-        pause(1600);
+        pause(1600); // the server repeats the key meanwhile
+        EXPECT_TRUE(handled_since(server_time_ms())) << "the repeats so far reached the manual";
         EXPECT_EQ(until_shown(differing(n - 1), "held_manual_while.png", 0), 0)
             << "the page turns only when the key goes up; see "
             << shot_path("held_manual_while.png").toStdString();
@@ -171,13 +175,13 @@ TEST_F(HeldKeys, AKeyPressedInTheMainWindowTurnsNoManualPage) {
     const QRect page = geometry(manual);
     const auto differing = [&](int n) { return manual_page_differs(page, n); };
     ASSERT_EQ(until_shown(differing(1), "pressed_elsewhere_1.png"), 0);
-    pause(1000); // the server repeats the key into the manual
+    pause(1000); // the server repeats the key into the manual meanwhile
     xdotool({"keyup", "Right"});
     xdotool({"windowfocus", "--sync", manual});
     xdotool({"key", "Right"});
     EXPECT_EQ(until_shown(differing(2), "pressed_elsewhere_2.png"), 0)
         << "see " << shot_path("pressed_elsewhere_2.png").toStdString();
-    pause(500);
+    EXPECT_TRUE(all_handled(manual));
     EXPECT_EQ(until_shown(differing(2), "pressed_elsewhere_after.png", 0), 0)
         << "the release of the key pressed in the main window turned a page; see "
         << shot_path("pressed_elsewhere_after.png").toStdString();
@@ -200,12 +204,12 @@ TEST_F(HeldKeys, APressDraggedOntoAGameMenuRowRunsNothing) {
     mouse("mouseup", 1, reset_row);
     mouse("mousedown", 1, centre(true, ElementId::btn_time_top, origin));
     mouse("mouseup", 1, exit_row);
-    pause(500);
+    EXPECT_TRUE(all_handled(unit));
     EXPECT_EQ(program.state(), QProcess::Running) << "Exit ran";
     EXPECT_TRUE(stored().contains("HiScore1=40")) << "Reset Hiscores ran:\n" << stored().toStdString();
     mouse("mousedown", 1, exit_row);
     mouse("mouseup", 1, reset_row);
-    pause(500);
+    EXPECT_TRUE(all_handled(unit));
     EXPECT_EQ(program.state(), QProcess::Running) << "Exit ran";
     EXPECT_TRUE(stored().contains("HiScore1=40")) << "Reset Hiscores ran:\n" << stored().toStdString();
 
@@ -214,7 +218,6 @@ TEST_F(HeldKeys, APressDraggedOntoAGameMenuRowRunsNothing) {
     mouse("mouseup", 1, menu_button);
     mouse("mousedown", 1, exit_row);
     mouse("mouseup", 1, exit_row);
-    // (The pauses between pointer events let the test's windows work, which may see the program end.)
     EXPECT_TRUE(program.state() == QProcess::NotRunning || program.waitForFinished(5000))
         << "Exit, clicked, ends the program";
 }

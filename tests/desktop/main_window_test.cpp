@@ -40,8 +40,14 @@ TEST_F(Desktop, ShapedWindowIsPlacedAtTheTopCentredAndLetsThePointerThroughItsSe
     const QPoint body = placed.topLeft() + QPoint(image.width() / 2, 100);
     ASSERT_EQ(qAlpha(image.pixel(image.width() / 2, 100)), 255);
     xdotool({"mousemove", QString::number(body.x()), QString::number(body.y()), "click", "1"});
-    pause(300);
-    EXPECT_EQ(underlay->presses.size(), 1u) << "the unit's own pixels take the press";
+    // A press through the other rounded corner, away from the first (no double click): once it reaches the
+    // underlay, so would have the press on the body, which the X server routed before it.
+    ASSERT_EQ(qAlpha(image.pixel(image.width() - 1, 0)), 0);
+    const QPoint through_too = placed.topRight();
+    xdotool({"mousemove", QString::number(through_too.x()), QString::number(through_too.y()), "click", "1"});
+    ASSERT_TRUE(wait_until([&] { return underlay->presses.size() >= 2; }));
+    EXPECT_EQ(underlay->presses, (std::vector<QPoint>{through, through_too}))
+        << "the unit's own pixels take the press";
 }
 
 // A skin with nothing to draw: the shaped window is see-through and lets every press through, yet it keeps

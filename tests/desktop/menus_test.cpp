@@ -21,12 +21,7 @@ TEST_F(Desktop, KeySettingsFromTheMenuBindGameAToAnotherKey) {
 
     // A right click on the unit's picture opens the context menu; "Key settings" is its fifth enabled item.
     const QPoint body = placed.topLeft() + QPoint(placed.width() / 2, 100);
-    const auto shown_windows = [&] {
-        return xdotool({"search", "--onlyvisible", "--pid", QString::number(program.processId())})
-            .split('\n', Qt::SkipEmptyParts)
-            .size();
-    };
-    const auto before = shown_windows();
+    const int before = shown_windows();
     xdotool({"mousemove", QString::number(body.x()), QString::number(body.y()), "click", "3"});
     ASSERT_TRUE(wait_until([&] { return shown_windows() > before; })) << "the menu opens";
     xdotool({"key", "Down", "Down", "Down", "Down", "Down", "Return"});

@@ -153,16 +153,6 @@ class OwnDisplay {
     QString name_;
 };
 
-bool shows_a_window(qint64 pid, const QString& display) {
-    QProcess xdotool;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("DISPLAY", display);
-    xdotool.setProcessEnvironment(env);
-    xdotool.start("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid)});
-    xdotool.waitForFinished(10000);
-    return !xdotool.readAllStandardOutput().trimmed().isEmpty();
-}
-
 // The real-window harness, for the rows that run the program up to its first window.
 class Process : public Desktop {
   protected:
@@ -186,7 +176,9 @@ void Process::run_case(const Case& c) {
         file.write(stored_choices_lines.join('\n') + '\n');
     }
     std::unique_ptr<OwnDisplay> own_display;
-    QStringList settings = {"QT_QPA_PLATFORM=xcb", "SDL_AUDIODRIVER=dummy"};
+    QFile::remove(trace_path());
+    QStringList settings = {"QT_QPA_PLATFORM=xcb", "SDL_AUDIODRIVER=dummy",
+                            "ZENDRATHON_TRACE=" + trace_path()};
     if (c.event == display_gone) {
         own_display = std::make_unique<OwnDisplay>();
         ASSERT_NE(own_display->name(), ":") << "Xvfb started";
@@ -208,12 +200,12 @@ void Process::run_case(const Case& c) {
     QElapsedTimer since_event;
     since_event.start();
     if (c.event != no_event) {
-        ASSERT_TRUE(wait_until([&] { return shows_a_window(program.processId(), display); }, 20000))
+        // The start has finished once the event loop has put a window's first paint on the display: the unit
+        // running, the splash screen or the message box waiting.
+        ASSERT_TRUE(wait_until([&] { return !trace_lines().filter(" paint ").isEmpty(); }, 20000))
             << "the program shows a window on " << display.toStdString() << "; it "
             << (program.state() == QProcess::Running ? "runs" : "has ended") << ", saying:\n"
             << program.readAllStandardError().toStdString();
-        // Let the start finish: the unit running, the splash screen or the message box waiting.
-        pause(500);
         since_event.restart();
         if (c.event == display_gone)
             own_display->stop();

@@ -50,7 +50,13 @@ TEST_F(Desktop, FirstRunGoesFromTheSplashScreenToAGameAndEndsWithExit) {
     xdotool({"keydown", "1"});
     EXPECT_EQ(until_frame_shown(ready, {0, 0}, "ready.png"), 0)
         << "see " << shot_path("ready.png").toStdString();
-    pause(1500);
+    pause(1500); // the server repeats the key meanwhile
+    EXPECT_TRUE(handled_since(server_time_ms())) << "the repeats so far reached the program";
+    EXPECT_EQ(std::ranges::count_if(
+                  buttons(),
+                  [](const desktop::ButtonLine& line) { return line.button == 0 && line.what == "press"; }),
+              1)
+        << "GAME A acted once";
     EXPECT_EQ(until_frame_shown(ready, {0, 0}, "still_ready.png", 0), 0)
         << "a held key acts once; see " << shot_path("still_ready.png").toStdString();
     xdotool({"keyup", "1"});
@@ -121,7 +127,7 @@ TEST_F(Desktop, MissingSamplesEndTheProgramOnceTheMessageIsConfirmed) {
         if (window_name(first) == "About this game...") keys(first, {"Return"});
         const QString box = window_titled("Korvel: Zendrathon (Pentavox) Simulator");
         ASSERT_FALSE(box.isEmpty()) << "the message box shows";
-        pause(500);
+        EXPECT_TRUE(all_handled(box));
         EXPECT_EQ(program.state(), QProcess::Running) << "the program waits for the message to be confirmed";
         keys(box, {"Return"});
         ASSERT_TRUE(program.waitForFinished(10000)) << "the program ends once the message is confirmed";

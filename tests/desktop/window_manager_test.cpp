@@ -109,7 +109,7 @@ TEST_F(WindowManager, TheShapedWindowSitsBelowATopPanelAndDragsBackToExactlyItsE
         // A step past the edge stops the window there: no further, and not short of it.
         EXPECT_TRUE(wait_until([&] { return top_of(unit) == area.top(); })) << "back to " << top_of(unit);
         xdotool({"mouseup", "1"});
-        pause(200);
+        EXPECT_TRUE(all_handled(unit));
         EXPECT_EQ(top_of(unit), area.top());
     }
     screenshot().save(shot_path("wm_" + panel + "_dragged_back.png"));

@@ -5,6 +5,7 @@
 #include "dialog_test_support.h"
 #include "program_folder.h"
 #include "shell/form1.h"
+#include "tests/support/virtual_pad.h"
 
 #include <QMenu>
 #include <QTest>
@@ -13,100 +14,21 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <fstream>
-#include <map>
-#include <string>
+#include <memory>
 #include <tuple>
 #include <vector>
-
-namespace {
-
-// The device files of the virtual pads that have one; SDL gives virtual pads none.
-std::map<SDL_JoystickID, std::string> pad_device_files;
-
-} // namespace
 
 // The program asks SDL for a pad's device file by this name; this definition, in the test program, comes
 // before SDL's own.
 extern "C" const char* SDL_GameControllerPath(SDL_GameController* controller) {
-    const auto found =
-        pad_device_files.find(SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller)));
-    return found == pad_device_files.end() ? nullptr : found->second.c_str();
+    return test_support::pad_device_file(controller);
 }
 
 namespace {
 
-// A pipe in the place of a pad's device file: the test writes to it where the kernel would report the
-// pad's changes, and closes it where the kernel would end the file of an unplugged pad.
-class DeviceFile {
-  public:
-    explicit DeviceFile(const QString& path) : path_(path.toStdString()) {
-        ::mkfifo(path_.c_str(), 0600);
-        // Opened for reading too, so that opening it waits for nobody.
-        fd_ = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
-    }
-    ~DeviceFile() { end(); }
-    DeviceFile(const DeviceFile&) = delete;
-    DeviceFile& operator=(const DeviceFile&) = delete;
-
-    const std::string& path() const { return path_; }
-    void report() { EXPECT_EQ(::write(fd_, "x", 1), 1); }
-    void end() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-    }
-
-  private:
-    std::string path_;
-    int fd_ = -1;
-};
-
-// A pad whose buttons are numbered as SDL's game-controller buttons and whose axes as its axes.
-class VirtualPad {
-  public:
-    VirtualPad() {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
-        desc.name = "Virtual pad";
-        const int index = SDL_JoystickAttachVirtualEx(&desc);
-        id_ = SDL_JoystickGetDeviceInstanceID(index);
-        joystick_ = SDL_JoystickOpen(index);
-    }
-    ~VirtualPad() { unplug(); }
-    VirtualPad(const VirtualPad&) = delete;
-    VirtualPad& operator=(const VirtualPad&) = delete;
-
-    bool ok() const { return joystick_ != nullptr; }
-    SDL_JoystickID id() const { return id_; }
-    void button(int button, bool down) { SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0); }
-    void stick(int value) {
-        SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(value));
-    }
-    void axis(int axis, int value) {
-        SDL_JoystickSetVirtualAxis(joystick_, axis, static_cast<Sint16>(value));
-    }
-
-    void unplug() {
-        if (!joystick_) return;
-        for (int i = 0; i < SDL_NumJoysticks(); ++i)
-            if (SDL_JoystickGetDeviceInstanceID(i) == id_) SDL_JoystickDetachVirtual(i);
-        SDL_JoystickClose(joystick_);
-        joystick_ = nullptr;
-    }
-
-  private:
-    SDL_JoystickID id_ = -1;
-    SDL_Joystick* joystick_ = nullptr;
-};
+using test_support::PadDeviceFile;
+using test_support::VirtualPad;
 
 // What the unit shows of its buttons: its mode, the hero's place and the three held flags.
 using UnitState = std::tuple<int, int, bool, bool, bool>;
@@ -123,7 +45,7 @@ class GamepadTest : public testing::Test {
         activate(form);
         to_time_of_day();
     }
-    ~GamepadTest() override { pad_device_files.clear(); }
+    ~GamepadTest() override { test_support::pad_device_files.clear(); }
 
     static void activate(QWidget& window) {
         window.activateWindow();
@@ -313,10 +235,11 @@ TEST_F(GamepadTest, APadPluggedInWhileTheProgramRunsIsFoundAndRead) {
 TEST_F(GamepadTest, APadIsReadWhenItsDeviceFileReportsAndNotWhileItIsQuiet) {
     // Outside the device folder, whose new files would make the program look for pads a while.
     QTemporaryDir elsewhere;
-    DeviceFile file(elsewhere.filePath("event0"));
+    PadDeviceFile file(elsewhere.filePath("event0").toStdString());
+    ASSERT_TRUE(file.ok());
     pads.push_back(std::make_unique<VirtualPad>());
     VirtualPad& pad = *pads.back();
-    pad_device_files[pad.id()] = file.path();
+    test_support::pad_device_files[pad.id()] = file.path();
     read();
     ASSERT_EQ(form.gamepads().attached(), 1);
     EXPECT_FALSE(form.gamepads().reading()) << "a quiet pad is not read";
@@ -324,11 +247,11 @@ TEST_F(GamepadTest, APadIsReadWhenItsDeviceFileReportsAndNotWhileItIsQuiet) {
     pad.button(SDL_CONTROLLER_BUTTON_A, true);
     QTest::qWait(100);
     EXPECT_EQ(mode(), core::mode_time_1) << "the pad reported nothing, so nothing read it";
-    file.report();
+    ASSERT_TRUE(file.report());
     EXPECT_TRUE(QTest::qWaitFor([&] { return mode() == core::mode_game_a_ready; }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form.gamepads().reading(); })) << "quiet again";
     pad.button(SDL_CONTROLLER_BUTTON_A, false);
-    file.report();
+    ASSERT_TRUE(file.report());
     EXPECT_TRUE(QTest::qWaitFor([&] { return mode() == core::mode_game_a; }));
 
     // Unplugged: its device file ends.

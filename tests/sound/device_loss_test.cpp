@@ -8,10 +8,13 @@
 #include "sound_fixtures.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -32,13 +35,46 @@ bool an_output_plays() {
     return false;
 }
 
-// A game's worth of samples, a few at a time, as the ticks and the buttons ask for them.
-void play_for(SoundSystem& sound, std::chrono::milliseconds span) {
-    const auto end = std::chrono::steady_clock::now() + span;
-    for (int n = 0; std::chrono::steady_clock::now() < end; ++n) {
+// The buffers the mixer has filled (512 frames, about 23 ms each) since this began counting. It goes on
+// filling them at the output's pace once the output is lost, into nothing.
+class Mixes {
+  public:
+    Mixes() { Mix_SetPostMix(&Mixes::mixed, &count_); }
+    ~Mixes() { Mix_SetPostMix(nullptr, nullptr); }
+    Mixes(const Mixes&) = delete;
+    Mixes& operator=(const Mixes&) = delete;
+    int count() const { return count_; }
+
+  private:
+    static void mixed(void* count, Uint8*, int) { ++*static_cast<std::atomic<int>*>(count); }
+    std::atomic<int> count_{0};
+};
+
+// A game's worth of samples, one for each buffer the mixer fills, as the ticks and the buttons ask for them,
+// until `done` holds; false when 10 s pass first.
+bool play_until(SoundSystem& sound, const Mixes& mixes, const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    for (int n = 0; !done(); ++n) {
         sound.play(all_samples[n % std::size(all_samples)]);
-        std::this_thread::sleep_for(10ms);
+        const int mixed = mixes.count();
+        while (mixes.count() == mixed && !done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(1ms);
+        }
     }
+    return true;
+}
+
+bool play_for_mixes(SoundSystem& sound, const Mixes& mixes, int count) {
+    const int until = mixes.count() + count;
+    return play_until(sound, mixes, [&] { return mixes.count() >= until; });
+}
+
+// What the output has written to `file` (nothing to a device that takes no writes).
+std::uintmax_t written(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+    return error ? 0 : bytes;
 }
 
 // Every write to a file beyond `bytes` fails, in every thread, as on a full disk.
@@ -90,15 +126,17 @@ TEST(SoundDeviceLoss, PlayGoesOnSilentlyAndTheOutputClosesAndStartsAgain) {
                 store, [&](std::string_view text) { errors.emplace_back(text); }, install.path());
             ASSERT_TRUE(sound.Snd_Init("Microsoft DirectSound"));
             ASSERT_EQ(sound.output_driver(), "disk");
-            play_for(sound, 150ms);
+            const Mixes mixes;
+            // Mid-game: 150 ms of sound written (16-bit stereo at 22050 Hz), unless the first write failed.
+            ASSERT_TRUE(play_until(sound, mixes,
+                                   [&] { return written(c.disk_file) >= 13230 || !an_output_plays(); }));
 
             const auto restore = c.lose(c.disk_file);
-            const auto deadline = std::chrono::steady_clock::now() + 10s;
-            while (an_output_plays() && std::chrono::steady_clock::now() < deadline)
-                play_for(sound, 50ms);
-            EXPECT_FALSE(an_output_plays()) << "the output was never lost";
+            EXPECT_TRUE(play_until(sound, mixes, [] { return !an_output_plays(); }))
+                << "the output was never lost";
 
-            play_for(sound, 300ms);
+            // About 300 ms more of the game.
+            EXPECT_TRUE(play_for_mixes(sound, mixes, 13)) << "the mixer stopped with the output";
             sound.Snd_Silence();
             sound.play(core::Sample::gameover);
             sound.Snd_Close();
@@ -112,7 +150,8 @@ TEST(SoundDeviceLoss, PlayGoesOnSilentlyAndTheOutputClosesAndStartsAgain) {
         SoundSystem again(store, {}, install.path());
         ASSERT_TRUE(again.Snd_Init("Windows MultiMedia"));
         EXPECT_TRUE(an_output_plays());
-        play_for(again, 50ms);
+        const Mixes mixes;
+        EXPECT_TRUE(play_for_mixes(again, mixes, 2));
     }
 }
 

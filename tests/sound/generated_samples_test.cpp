@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
@@ -54,7 +55,7 @@ TEST(GeneratedSamples, LoadAndPlay) {
             EXPECT_TRUE(sound.sample_loaded(sample)) << sample_file(sample);
             sound.play(sample);
         }
-        let_play();
+        EXPECT_TRUE(disk.wait_written(std::chrono::milliseconds(250)));
     }
     EXPECT_TRUE(errors.empty());
     EXPECT_GT(peak(disk.output()), 1000);

@@ -8,6 +8,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 
 namespace sound {
@@ -16,6 +17,7 @@ namespace {
 using namespace sound_test;
 
 constexpr int fixture_frames = 2205; // 100 ms
+constexpr std::chrono::milliseconds fixture_span{100};
 // Mono-to-stereo conversion passes through floating point and may lose one step per sample.
 constexpr int tolerance = 3;
 
@@ -24,9 +26,11 @@ struct Session {
     bool written = false;
 };
 
-// Runs one start of the output on the disk driver, lets `act` play, and returns what was written.
+// Runs one start of the output on the disk driver, lets `act` play, then `then` if given, and returns what
+// was written.
 Session capture(const TempFolder& install, std::string_view entry,
-                const std::function<void(SoundSystem&)>& act) {
+                const std::function<void(SoundSystem&)>& act,
+                const std::function<void(SoundSystem&)>& then = {}) {
     TempFolder out;
     DiskCapture disk(out);
     RecordingStore store;
@@ -41,8 +45,15 @@ Session capture(const TempFolder& install, std::string_view entry,
         EXPECT_EQ(format, AUDIO_S16SYS);
         EXPECT_EQ(channels, 2);
     }
+    // Without an output there is nothing to wait for.
+    const bool disk_output = sound.output_driver() == "disk";
+    const auto let_play = [&] { EXPECT_TRUE(!disk_output || disk.wait_written(fixture_span)); };
     act(sound);
     let_play();
+    if (then) {
+        then(sound);
+        let_play();
+    }
     sound.Snd_Close();
     return {disk.output(), disk.written()};
 }
@@ -111,12 +122,13 @@ TEST_F(PlaybackTest, NoSoundOutputStaysSilent) {
 TEST_F(PlaybackTest, SilenceStopsEverySampleAtOnce) {
     install.put_sample("Start.wav", constant_wav(5000, 22050));
     install.put_sample("Gameover.wav", constant_wav(1000, 22050));
-    const Session session = capture(install, "Microsoft DirectSound", [](SoundSystem& sound) {
-        sound.play(core::Sample::start);
-        sound.play(core::Sample::gameover);
-        let_play();
-        sound.Snd_Silence();
-    });
+    const Session session = capture(
+        install, "Microsoft DirectSound",
+        [](SoundSystem& sound) {
+            sound.play(core::Sample::start);
+            sound.play(core::Sample::gameover);
+        },
+        [](SoundSystem& sound) { sound.Snd_Silence(); });
     // Stereo frames: the last 100 ms come well after the halt, long before the 1 s samples would end.
     const std::size_t tail = 2 * 2205;
     ASSERT_GT(session.output.size(), 2 * tail);

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string_view>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace sound_test {
 
@@ -160,8 +163,30 @@ std::vector<std::int16_t> DiskCapture::output() const {
     return samples_from(read_all(file_));
 }
 
-void let_play() {
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+bool DiskCapture::wait_written(std::chrono::milliseconds span) const {
+    // The sound output mixes 512 stereo frames of 16 bits at a time at 22050 Hz, and SDL writes them through
+    // a stdio buffer, of the file's block size. A sample started now begins at the latest with the buffer
+    // after the one being mixed, and the file's size may lag what was written by a stdio buffer: past both,
+    // `span` more is needed.
+    constexpr std::uintmax_t bytes_per_second = 22050 * 2 * 2;
+    constexpr std::uintmax_t mix_buffer = 512 * 2 * 2;
+    struct stat info {};
+    const std::uintmax_t file_buffer = ::stat(file_.c_str(), &info) == 0 && info.st_blksize > 0
+                                           ? static_cast<std::uintmax_t>(info.st_blksize)
+                                           : BUFSIZ;
+    const auto size = [this] {
+        std::error_code error;
+        const std::uintmax_t bytes = std::filesystem::file_size(file_, error);
+        return error ? 0 : bytes;
+    };
+    const std::uintmax_t wanted = size() + file_buffer + mix_buffer +
+                                  bytes_per_second * static_cast<std::uintmax_t>(span.count()) / 1000;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (size() < wanted) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
 }
 
 int peak(const std::vector<std::int16_t>& output) {

@@ -5,6 +5,7 @@
 #include "core/ports.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -78,15 +79,16 @@ class DiskCapture {
     // Everything the output wrote so far; read after the output is closed, so the file is complete.
     std::vector<std::int16_t> output() const;
     bool written() const { return std::filesystem::exists(file_); }
+    // Waits until the output has written `span` of sound past all it had mixed when called, so that a
+    // sample started before the call and no longer than `span` is in the file whole; false when 10 s pass
+    // first.
+    bool wait_written(std::chrono::milliseconds span) const;
 
   private:
     std::filesystem::path file_;
     ScopedEnv driver_;
     ScopedEnv target_;
 };
-
-// Waits long enough for the disk output to have mixed a started sample of the fixture length.
-void let_play();
 
 int peak(const std::vector<std::int16_t>& output);
 
