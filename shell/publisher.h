@@ -1,8 +1,12 @@
 #pragma once
 // Who made the program and where to reach them. A distributor who passes the program on under their own
-// name changes this file and nothing else; the dialogs show and open exactly these texts.
+// name changes this file and nothing else; the dialogs show and open exactly these texts, on the desktop
+// and in the web page.
 
 namespace shell::publisher {
+
+// The splash screen's line under the box picture.
+inline constexpr char release_text[] = "Released by Velmora, March 2025";
 
 // The web site as the dialogs print it, and the addresses their links open.
 inline constexpr char website_text[] = "www.velmora.example";

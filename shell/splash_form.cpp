@@ -19,8 +19,6 @@ namespace shell {
 
 namespace {
 
-constexpr char release_text[] = "Released by Velmora, March 2025";
-
 constexpr int vk_return = 13;
 constexpr int vk_escape = 27;
 constexpr int vk_1 = 49;
@@ -167,7 +165,7 @@ bool play(UnitWindow& unit, SettingsStore& store, int skin_index, std::string_vi
 void TSplashForm::FormCreate(const StoredChoices& stored, const std::function<void()>& clear_splash_pending) {
     la_game_title->setText(QString::fromUtf8(application_title));
     la_version->setText(QStringLiteral("Version %1 * Multi-skin System, Final *").arg(application_version));
-    la_release_date->setText(QString::fromUtf8(release_text));
+    la_release_date->setText(QString::fromUtf8(publisher::release_text));
 
     // Filling and restoring the lists must not reach the change handlers one entry at a time: the Play
     // button and the preview are brought up to date once, below.

@@ -2,6 +2,8 @@
 // go to the script as UTF-8 lines.
 
 #include "input/selectable_keys.h"
+#include "shell/application_title.h"
+#include "shell/publisher.h"
 #include "skin/config_file.h"
 #include "skin/manual_pages.h"
 #include "web/page.h"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -32,6 +35,29 @@ extern "C" {
 // The program's version, as the splash screen shows it.
 EMSCRIPTEN_KEEPALIVE const char* page_version() {
     return ZENDRATHON_VERSION;
+}
+
+// The texts of who made the program, as the desktop's dialogs show them: "name=text" lines.
+EMSCRIPTEN_KEEPALIVE const char* page_publisher() {
+    namespace p = shell::publisher;
+    const std::pair<const char*, const char*> texts[] = {
+        {"title", shell::application_title},
+        {"release", p::release_text},
+        {"website_text", p::website_text},
+        {"website", p::website},
+        {"simulator_page", p::simulator_page},
+        {"donation_page", p::donation_page},
+        {"email", p::email},
+        {"author_name", p::author_name},
+        {"author_birthplace", p::author_birthplace},
+        {"author_birth_date", p::author_birth_date},
+        {"author_job", p::author_job},
+        {"author_hobby", p::author_hobby},
+    };
+    std::string lines;
+    for (const auto& [name, text] : texts)
+        lines += std::string(name) + "=" + text + "\n";
+    return hand_over(lines);
 }
 
 // The skins' names, one a line; none without Config.ini (the page then says so).

@@ -60,6 +60,7 @@ const PageMain = {
 
     start: async function (config, samples) {
         performance.mark('zendrathon-module');
+        PageMaker.read();
         PageMain.put_file('Config.ini', await config);
         const names = _page_skin_names();
         if (!names) return;
