@@ -2,7 +2,8 @@
 // page (bench/web_floor.html) that fetches and decodes the same skin's pictures and draws one on a canvas.
 //
 // - Navigation to the lit unit: the page's performance mark 'zendrathon-lit' (the unit drawn; the floor's
-//   'floor-lit'), measured from the navigation's start, in a new browser context each load (empty cache).
+//   'floor-lit'), measured from the navigation's start, in a new browser context each load (empty cache,
+//   with what a first visit stored).
 // - Bytes transferred: the encoded sizes of every response of a load (DevTools Network domain), against
 //   the sizes of the skin's picture files and the five samples.
 // - Processor time: the page's main-thread task time (DevTools Performance metrics, TaskDuration) over
@@ -31,16 +32,25 @@ const percentile = (values, p) => [...values].sort((a, b) => a - b)[Math.min(val
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 
 // A returning player's choices (the first skin, the windowed look, the splash screen switched off), so the
-// page starts the unit at once as the floor draws at once. The page's service worker is not registered: once
-// the unit is lit its installation fetches every file of the page, which would still be under way on the
-// server while the next load is measured. What it fetches is reported on its own row.
-function as_returning(page) {
-    return page.evaluateOnNewDocument(function () {
-        const values = {Skin: '1', SoundMode: '0', SplashScreen: '0', FullscreenMode: '0'};
-        for (const [name, value] of Object.entries(values)) localStorage.setItem('Velmora/KorvelQ50/' + name, value);
+// page starts the unit at once as the floor draws at once, and with them whatever else an earlier visit
+// stored (`stored`: name to value). The page's service worker is not registered: once the unit is lit its
+// installation fetches every file of the page, which would still be under way on the server while the next
+// load is measured. What it fetches is reported on its own row.
+const choices = {Skin: '1', SoundMode: '0', SplashScreen: '0', FullscreenMode: '0'};
+function as_returning(page, stored = {}) {
+    return page.evaluateOnNewDocument(function (values) {
+        for (const [name, value] of Object.entries(values)) localStorage.setItem(name, value);
         if (window.ServiceWorkerContainer)
             ServiceWorkerContainer.prototype.register = () => new Promise(() => {});
-    });
+    }, {...Object.fromEntries(Object.entries(choices).map(([n, v]) => ['Velmora/KorvelQ50/' + n, v])), ...stored});
+}
+
+// What the page stores on a returning player's visit, taken from one untimed load.
+async function stored_by_a_visit(browser, url) {
+    const {page, context} = await load(browser, url, 'zendrathon-lit');
+    const stored = await page.evaluate(() => Object.fromEntries(Object.entries(localStorage)));
+    await context.close();
+    return stored;
 }
 
 // The bytes of the files the service worker keeps for offline use, as a host that sends the build's gzip
@@ -53,11 +63,11 @@ function offline_bytes() {
     return [list('files'), list('later_files')].map(files => files.reduce((sum, f) => sum + sent(f), 0));
 }
 
-async function load(browser, url, mark) {
+async function load(browser, url, mark, stored) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport({width: 800, height: 900});
-    await as_returning(page);
+    await as_returning(page, stored);
     const client = await page.createCDPSession();
     await client.send('Network.enable');
     let bytes = 0;
@@ -127,8 +137,9 @@ function latency_probe() {
     try {
         const page_ms = [], floor_ms = [];
         let page_bytes = 0;
+        const stored = await stored_by_a_visit(browser, url);
         for (let run = 0; run < options.runs; ++run) {
-            const unit = await load(browser, url, 'zendrathon-lit');
+            const unit = await load(browser, url, 'zendrathon-lit', stored);
             page_ms.push(unit.ms);
             page_bytes = unit.bytes;
             await unit.context.close();
@@ -147,7 +158,7 @@ function latency_probe() {
         const page = await context.newPage();
         await page.setViewport({width: 800, height: 900});
         await page.evaluateOnNewDocument(latency_probe);
-        await as_returning(page);
+        await as_returning(page, stored);
         await page.goto(url);
         await driver.lit(page);
         const client = await page.createCDPSession();

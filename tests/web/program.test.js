@@ -71,8 +71,12 @@ test('with the splash screen switched off the next visit starts the unit at once
         await page.reload();
         await driver.lit(page);
         assert.strictEqual(await shown(page, '#splash'), false);
-        // The second skin, in its windowed look.
+        // The second skin, in its windowed look, its pictures asked for before the module had started.
         assert.deepStrictEqual(await page.evaluate(() => [document.body.className, PageSplash.selected('cb_skin')]), ['', 1]);
+        assert.ok(await page.evaluate(function () {
+            const picture = performance.getEntriesByType('resource').find(e => e.name.includes('/Graphics/Skin2/'));
+            return picture.startTime < performance.getEntriesByName('zendrathon-module')[0].startTime;
+        }));
     } finally {
         await browser.close();
     }

@@ -74,7 +74,8 @@ test('damaged values give the defaults', async function () {
     const browser = await driver.launch();
     try {
         const damaged = {Key1: 'abc', Key2: '', Key3: '0x10', Key4: '39.0', Key5: ' 40', HiScore1: '12x',
-                         HiScore2: '99999999999', Skin: '7', SoundMode: 'loud', FullscreenMode: '0'};
+                         HiScore2: '99999999999', Skin: '7', SoundMode: 'loud', FullscreenMode: '0',
+                         'page/UnitFiles': '{"skin_file": "Graphics/Skin1/Skin.ini", "pictures": [3'};
         // A skin and a sound output that name no entry bring up the splash screen with none chosen.
         const page = await driver.open_page(browser, url, {clock, store: damaged, first_visit: true});
         await page.waitForSelector('#splash', {visible: true});

@@ -1,13 +1,20 @@
 // The page's main. The module's file system stands in for the program folder: the files the unit needs are
 // fetched from beside the page into /program as the module asks for them. Config.ini first, for the
 // splash screen's skin list; then, on PLAY, the chosen skin's description file and its pictures, which the
-// browser decodes; then the unit starts. The samples and Config.ini are fetched while the module compiles.
+// browser decodes; then the unit starts, and its samples are fetched if it plays them. Config.ini is
+// fetched while the module compiles, and so are the files of the unit last lit in this browser (see
+// early_files).
 // The performance marks zendrathon-module, -skin-file, -pictures and -lit tell where a start goes.
 const PageMain = {
     sample_files: ['Sound/Gameover.wav', 'Sound/Got.wav', 'Sound/Miss.wav', 'Sound/Move.wav', 'Sound/Start.wav'],
     playing: false, // PLAY was given
     started: false, // the unit is lit
     kept: false, // the service worker is registered
+    // Which skin file's unit was last lit, and the pictures it took, so that a returning player's unit is
+    // fetched and decoded while the module compiles instead of after it has read the skin file.
+    unit_files_key: 'Velmora/KorvelQ50/page/UnitFiles',
+    // Path to the promise of a file fetched early: its bytes, a picture's once the browser decoded it.
+    early: {},
 
     // The file's bytes, or null when it is missing or cannot be fetched.
     fetch_file: function (path) {
@@ -17,6 +24,48 @@ const PageMain = {
         }).catch(function () {
             return null;
         });
+    },
+
+    // The picture's bytes, once the browser has decoded them (or found it cannot).
+    fetch_picture: function (path) {
+        return PageMain.fetch_file(path).then(function (bytes) {
+            return bytes && PagePictures.decode('/program/' + path, bytes).then(function () {
+                return bytes;
+            });
+        });
+    },
+
+    // A file fetched early, or fetched now.
+    file: function (path, fetch) {
+        const early = PageMain.early[path];
+        delete PageMain.early[path];
+        return early || fetch(path);
+    },
+
+    // Starts fetching the files of the unit last lit. The list is the page's own note, not a setting: a
+    // damaged one is left unused, and one from an older page or another skin costs only its fetches, as the
+    // unit asks for the files it needs.
+    early_files: function () {
+        let unit;
+        try {
+            unit = JSON.parse(localStorage.getItem(PageMain.unit_files_key));
+        } catch (e) {
+            return;
+        }
+        const usable = function (path) {
+            return typeof path === 'string' && path !== '' && !path.startsWith('/') && !path.split('/').includes('..');
+        };
+        if (!unit || !usable(unit.skin_file) || !Array.isArray(unit.pictures) || !unit.pictures.every(usable) ||
+            unit.pictures.length > 1000)
+            return;
+        PageMain.early[unit.skin_file] = PageMain.fetch_file(unit.skin_file);
+        for (const path of unit.pictures) PageMain.early[path] = PageMain.fetch_picture(path);
+    },
+
+    note_unit_files: function (skin_file, pictures) {
+        try {
+            localStorage.setItem(PageMain.unit_files_key, JSON.stringify({skin_file: skin_file, pictures: pictures}));
+        } catch (e) {}
     },
 
     // Into the module's program folder; a missing file stays missing.
@@ -58,7 +107,7 @@ const PageMain = {
         });
     },
 
-    start: async function (config, samples) {
+    start: async function (config) {
         performance.mark('zendrathon-module');
         PageMaker.read();
         PageMain.put_file('Config.ini', await config);
@@ -67,7 +116,7 @@ const PageMain = {
         const skins = UTF8ToString(names).split('\n');
         skins.pop();
         PageSplash.FormCreate(skins, function (skin, sound, splash) {
-            PageMain.play(skin, sound, splash, samples).catch(function (error) {
+            PageMain.play(skin, sound, splash).catch(function (error) {
                 PageMain.message('The unit cannot start: ' + error);
             });
         });
@@ -76,39 +125,42 @@ const PageMain = {
 
     // The splash screen's Play action, after it stored nothing yet: the choices are stored, the skin is
     // fetched and applied for the stored display mode, and the unit starts.
-    play: async function (skin, sound, splash, samples) {
+    play: async function (skin, sound, splash) {
         PageMain.playing = true;
         const skin_file = UTF8ToString(_page_play(skin, sound, splash ? 1 : 0));
         // While PLAY still counts as the user's gesture, which the browser wants for full screen.
         PageScreen.follow_mode();
-        PageMain.put_file(skin_file, await PageMain.fetch_file(skin_file));
+        PageMain.put_file(skin_file, await PageMain.file(skin_file, PageMain.fetch_file));
 
         performance.mark('zendrathon-skin-file');
-        const paths = new Set(UTF8ToString(_page_picture_files()).split('\n').filter(Boolean));
-        await Promise.all(Array.from(paths, function (full) {
-            const path = full.substring('/program/'.length);
-            return PageMain.fetch_file(path).then(function (bytes) {
+        const pictures = Array.from(new Set(UTF8ToString(_page_picture_files()).split('\n').filter(Boolean)),
+                                    function (full) {
+                                        return full.substring('/program/'.length);
+                                    });
+        await Promise.all(pictures.map(function (path) {
+            return PageMain.file(path, PageMain.fetch_picture).then(function (bytes) {
                 PageMain.put_file(path, bytes);
-                return bytes && PagePictures.decode(full, bytes);
             });
         }));
+        PageMain.early = {};
         performance.mark('zendrathon-pictures');
         const canvas = document.getElementById('unit');
         canvas.hidden = false;
         if (!_page_start(window.innerWidth, window.innerHeight)) return;
         PageMain.started = true;
         performance.mark('zendrathon-lit');
+        PageMain.note_unit_files(skin_file, pictures);
         PageMain.keep_for_offline();
         pagePointer(canvas);
-        if (_page_sound_wanted()) PageSamples.load(await samples);
+        if (_page_sound_wanted()) PageSamples.load(await Promise.all(PageMain.sample_files.map(PageMain.fetch_file)));
     },
 };
 
 (function () {
     const config = PageMain.fetch_file('Config.ini');
-    const samples = Promise.all(PageMain.sample_files.map(PageMain.fetch_file));
+    PageMain.early_files();
     Module['onRuntimeInitialized'] = function () {
-        PageMain.start(config, samples).catch(function (error) {
+        PageMain.start(config).catch(function (error) {
             PageMain.message('The unit cannot start: ' + error);
         });
     };
