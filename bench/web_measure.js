@@ -4,8 +4,10 @@
 // - Navigation to the lit unit: the page's performance mark 'zendrathon-lit' (the unit drawn; the floor's
 //   'floor-lit'), measured from the navigation's start, in a new browser context each load (empty cache,
 //   with what a first visit stored).
-// - Bytes transferred: the encoded sizes of every response of a load (DevTools Network domain), against
-//   the sizes of the skin's picture files and the five samples.
+// - Bytes transferred: the encoded sizes of every response of one more such load, until the network is
+//   idle (DevTools Network domain), against the sizes of the skin's picture files and the five samples.
+//   The timed loads run without that domain: it keeps a copy of every response for DevTools, which costs
+//   the page's hundred-odd requests more than a visitor's browser spends on them.
 // - Processor time: the page's main-thread task time (DevTools Performance metrics, TaskDuration) over
 //   the seconds measured, in the time of day and in game A with LEFT and RIGHT pressed now and then.
 // - Key press to painted canvas: from the key event's time stamp (the browser's input time) to the
@@ -63,21 +65,24 @@ function offline_bytes() {
     return [list('files'), list('later_files')].map(files => files.reduce((sum, f) => sum + sent(f), 0));
 }
 
-async function load(browser, url, mark, stored) {
+// A load until `mark`; with `count_bytes`, the bytes it transferred once the network is idle.
+async function load(browser, url, mark, stored, count_bytes = false) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport({width: 800, height: 900});
     await as_returning(page, stored);
-    const client = await page.createCDPSession();
-    await client.send('Network.enable');
     let bytes = 0;
-    client.on('Network.loadingFinished', event => { bytes += event.encodedDataLength; });
+    if (count_bytes) {
+        const client = await page.createCDPSession();
+        await client.send('Network.enable');
+        client.on('Network.loadingFinished', event => { bytes += event.encodedDataLength; });
+    }
     await page.goto(url);
     await page.waitForFunction(m => performance.getEntriesByName(m).length > 0, {timeout: 30000}, mark);
     const ms = await page.evaluate(m => performance.getEntriesByName(m)[0].startTime, mark);
     if (process.env.VERBOSE) console.log(await page.evaluate(() => performance.getEntriesByType('mark').map(m => m.name + ' ' + m.startTime.toFixed(0)).join(', ')));
-    await sleep(300);
-    return {page, context, client, ms, bytes};
+    if (count_bytes) await page.waitForNetworkIdle({idleTime: 500});
+    return {page, context, ms, bytes};
 }
 
 async function task_seconds(client) {
@@ -136,12 +141,13 @@ function latency_probe() {
     const rows = [];
     try {
         const page_ms = [], floor_ms = [];
-        let page_bytes = 0;
         const stored = await stored_by_a_visit(browser, url);
+        const counted = await load(browser, url, 'zendrathon-lit', stored, true);
+        const page_bytes = counted.bytes;
+        await counted.context.close();
         for (let run = 0; run < options.runs; ++run) {
             const unit = await load(browser, url, 'zendrathon-lit', stored);
             page_ms.push(unit.ms);
-            page_bytes = unit.bytes;
             await unit.context.close();
             const bare = await load(browser, url + 'floor.html', 'floor-lit');
             floor_ms.push(bare.ms);

@@ -2,69 +2,53 @@
 // fetched from beside the page into /program as the module asks for them. Config.ini first, for the
 // splash screen's skin list; then, on PLAY, the chosen skin's description file and its pictures, which the
 // browser decodes; then the unit starts, and its samples are fetched if it plays them. Config.ini is
-// fetched while the module compiles, and so are the files of the unit last lit in this browser (see
-// early_files).
+// fetched while the module compiles, and so are the files of the unit last lit in this browser
+// (note_unit_files).
 // The performance marks zendrathon-module, -skin-file, -pictures and -lit tell where a start goes.
 const PageMain = {
     sample_files: ['Sound/Gameover.wav', 'Sound/Got.wav', 'Sound/Miss.wav', 'Sound/Move.wav', 'Sound/Start.wav'],
     playing: false, // PLAY was given
     started: false, // the unit is lit
     kept: false, // the service worker is registered
-    // Which skin file's unit was last lit, and the pictures it took, so that a returning player's unit is
-    // fetched and decoded while the module compiles instead of after it has read the skin file.
-    unit_files_key: 'Velmora/KorvelQ50/page/UnitFiles',
-    // Path to the promise of a file fetched early: its bytes, a picture's once the browser decoded it.
-    early: {},
+    folders: new Set(), // of the program folder, made by put_file
 
-    // The file's bytes, or null when it is missing or cannot be fetched.
-    fetch_file: function (path) {
+    // The file as a Blob, or null when it is missing or cannot be fetched. A returning player's unit was
+    // asked for by the page itself, before this script arrived (index.html).
+    fetch_blob: function (path) {
+        const early = window.PageEarly && PageEarly[path];
+        if (early) {
+            delete PageEarly[path];
+            return early;
+        }
         const url = path.split('/').map(encodeURIComponent).join('/');
         return fetch(url).then(function (response) {
-            return response.ok ? response.arrayBuffer() : null;
+            return response.ok ? response.blob() : null;
         }).catch(function () {
             return null;
         });
     },
 
-    // The picture's bytes, once the browser has decoded them (or found it cannot).
-    fetch_picture: function (path) {
-        return PageMain.fetch_file(path).then(function (bytes) {
-            return bytes && PagePictures.decode('/program/' + path, bytes).then(function () {
-                return bytes;
-            });
+    // The file's bytes, or null.
+    fetch_file: function (path) {
+        return PageMain.fetch_blob(path).then(function (blob) {
+            return blob && blob.arrayBuffer();
         });
     },
 
-    // A file fetched early, or fetched now.
-    file: function (path, fetch) {
-        const early = PageMain.early[path];
-        delete PageMain.early[path];
-        return early || fetch(path);
+    // The picture's bytes, once the browser has decoded them (or found it cannot).
+    fetch_picture: function (path) {
+        return PageMain.fetch_blob(path).then(function (blob) {
+            return blob && Promise.all([blob.arrayBuffer(), PagePictures.decode('/program/' + path, blob)]);
+        }).then(function (read) {
+            return read && read[0];
+        });
     },
 
-    // Starts fetching the files of the unit last lit. The list is the page's own note, not a setting: a
-    // damaged one is left unused, and one from an older page or another skin costs only its fetches, as the
-    // unit asks for the files it needs.
-    early_files: function () {
-        let unit;
-        try {
-            unit = JSON.parse(localStorage.getItem(PageMain.unit_files_key));
-        } catch (e) {
-            return;
-        }
-        const usable = function (path) {
-            return typeof path === 'string' && path !== '' && !path.startsWith('/') && !path.split('/').includes('..');
-        };
-        if (!unit || !usable(unit.skin_file) || !Array.isArray(unit.pictures) || !unit.pictures.every(usable) ||
-            unit.pictures.length > 1000)
-            return;
-        PageMain.early[unit.skin_file] = PageMain.fetch_file(unit.skin_file);
-        for (const path of unit.pictures) PageMain.early[path] = PageMain.fetch_picture(path);
-    },
-
+    // Which skin file's unit was last lit, and the pictures it took, for index.html to ask for on the next
+    // visit: the page's own note, not a setting.
     note_unit_files: function (skin_file, pictures) {
         try {
-            localStorage.setItem(PageMain.unit_files_key, JSON.stringify({skin_file: skin_file, pictures: pictures}));
+            localStorage.setItem('Velmora/KorvelQ50/page/UnitFiles', JSON.stringify({skin_file: skin_file, pictures: pictures}));
         } catch (e) {}
     },
 
@@ -72,7 +56,12 @@ const PageMain = {
     put_file: function (path, bytes) {
         if (!bytes) return;
         const full = '/program/' + path;
-        FS.mkdirTree(full.substring(0, full.lastIndexOf('/')));
+        const folder = full.substring(0, full.lastIndexOf('/'));
+        // Made once: making a folder that is there costs the file system an error for each of its parts.
+        if (!PageMain.folders.has(folder)) {
+            FS.mkdirTree(folder);
+            PageMain.folders.add(folder);
+        }
         FS.writeFile(full, new Uint8Array(bytes));
     },
 
@@ -130,7 +119,7 @@ const PageMain = {
         const skin_file = UTF8ToString(_page_play(skin, sound, splash ? 1 : 0));
         // While PLAY still counts as the user's gesture, which the browser wants for full screen.
         PageScreen.follow_mode();
-        PageMain.put_file(skin_file, await PageMain.file(skin_file, PageMain.fetch_file));
+        PageMain.put_file(skin_file, await PageMain.fetch_file(skin_file));
 
         performance.mark('zendrathon-skin-file');
         const pictures = Array.from(new Set(UTF8ToString(_page_picture_files()).split('\n').filter(Boolean)),
@@ -138,11 +127,10 @@ const PageMain = {
                                         return full.substring('/program/'.length);
                                     });
         await Promise.all(pictures.map(function (path) {
-            return PageMain.file(path, PageMain.fetch_picture).then(function (bytes) {
+            return PageMain.fetch_picture(path).then(function (bytes) {
                 PageMain.put_file(path, bytes);
             });
         }));
-        PageMain.early = {};
         performance.mark('zendrathon-pictures');
         const canvas = document.getElementById('unit');
         canvas.hidden = false;
@@ -158,7 +146,6 @@ const PageMain = {
 
 (function () {
     const config = PageMain.fetch_file('Config.ini');
-    PageMain.early_files();
     Module['onRuntimeInitialized'] = function () {
         PageMain.start(config).catch(function (error) {
             PageMain.message('The unit cannot start: ' + error);
