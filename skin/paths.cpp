@@ -40,14 +40,26 @@ std::vector<std::string_view> components(std::string_view relative) {
     return parts;
 }
 
+// The path as written, with its parts joined by the system's separator.
+std::filesystem::path joined(const std::filesystem::path& base, std::string_view relative) {
+    std::filesystem::path written = base;
+    for (const std::string_view part : components(relative))
+        written /= std::filesystem::path(std::string(part));
+    return written;
+}
+
 } // namespace
 
 std::filesystem::path resolve_path(const std::filesystem::path& base, std::string_view relative) {
+    // Most paths name their files as the files are named: one look then settles it, where the search
+    // below looks at each part in turn.
+    std::filesystem::path as_written = joined(base, relative);
+    std::error_code error;
+    if (std::filesystem::exists(as_written, error)) return as_written;
     std::filesystem::path result = base;
     bool searching = true;
     for (const std::string_view part : components(relative)) {
         std::filesystem::path written = result / std::filesystem::path(std::string(part));
-        std::error_code error;
         if (!searching || std::filesystem::exists(written, error)) {
             result = std::move(written);
             continue;
@@ -63,9 +75,7 @@ std::filesystem::path resolve_path(const std::filesystem::path& base, std::strin
 }
 
 bool matches_only_ignoring_case(const std::filesystem::path& base, std::string_view relative) {
-    std::filesystem::path written = base;
-    for (const std::string_view part : components(relative))
-        written /= std::filesystem::path(std::string(part));
+    const std::filesystem::path written = joined(base, relative);
     const std::filesystem::path found = resolve_path(base, relative);
     std::error_code error;
     return found != written && std::filesystem::exists(found, error);
