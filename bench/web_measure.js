@@ -3,7 +3,7 @@
 //
 // - Navigation to the lit unit: the page's performance mark 'zendrathon-lit' (the unit drawn; the floor's
 //   'floor-lit'), measured from the navigation's start, in a new browser context each load (empty cache,
-//   with what a first visit stored).
+//   with what a first visit stored); loads of the page and the floor take turns.
 // - Bytes transferred: the encoded sizes of every response of one more such load, until the network is
 //   idle (DevTools Network domain), against the sizes of the skin's picture files and the five samples.
 //   The timed loads run without that domain: it keeps a copy of every response for DevTools, which costs
@@ -153,8 +153,12 @@ function latency_probe() {
             floor_ms.push(bare.ms);
             await bare.context.close();
         }
-        const ratio = median(page_ms) / median(floor_ms);
-        rows.push(['navigation to the lit unit, ms', '<= 1.3 x floor', median(page_ms).toFixed(1), median(floor_ms).toFixed(1), ratio.toFixed(2), ratio <= 1.3]);
+        // Each load of the page against the floor's load beside it, so that the machine's other work, which
+        // comes and goes over a run of loads, weighs on both sides of each ratio alike.
+        const ratios = page_ms.map((ms, run) => ms / floor_ms[run]);
+        const ratio = median(ratios);
+        rows.push(['navigation to the lit unit, ms (ratio of each pair of loads: median, quartiles)', '<= 1.3 x floor', median(page_ms).toFixed(1), median(floor_ms).toFixed(1),
+                   `${ratio.toFixed(2)} (${percentile(ratios, 0.25).toFixed(2)} to ${percentile(ratios, 0.75).toFixed(2)})`, ratio <= 1.3]);
         const byte_ratio = page_bytes / asset_bytes;
         rows.push(['bytes transferred, KiB', '<= 1.5 x pictures and samples', (page_bytes / 1024).toFixed(0), (asset_bytes / 1024).toFixed(0), byte_ratio.toFixed(2), byte_ratio <= 1.5]);
         const [offline, manual] = offline_bytes();

@@ -11,13 +11,14 @@ const PageMain = {
     started: false, // the unit is lit
     kept: false, // the service worker is registered
     folders: new Set(), // of the program folder, made by put_file
+    early_pictures: {}, // path to the promise of fetch_picture for a picture index.html asked for
 
     // The file as a Blob, or null when it is missing or cannot be fetched. A returning player's unit was
     // asked for by the page itself, before this script arrived (index.html).
     fetch_blob: function (path) {
-        const early = window.PageEarly && PageEarly[path];
+        const early = window.PageEarly && PageEarly.files[path];
         if (early) {
-            delete PageEarly[path];
+            delete PageEarly.files[path];
             return early;
         }
         const url = path.split('/').map(encodeURIComponent).join('/');
@@ -37,11 +38,23 @@ const PageMain = {
 
     // The picture's bytes, once the browser has decoded them (or found it cannot).
     fetch_picture: function (path) {
+        const early = PageMain.early_pictures[path];
+        if (early) {
+            delete PageMain.early_pictures[path];
+            return early;
+        }
         return PageMain.fetch_blob(path).then(function (blob) {
             return blob && Promise.all([blob.arrayBuffer(), PagePictures.decode('/program/' + path, blob)]);
         }).then(function (read) {
             return read && read[0];
         });
+    },
+
+    // Decodes the pictures index.html asked for as they arrive, not once the module has read the skin file
+    // and asks for them: a returning player's unit waits for their decoding last, not their fetching.
+    decode_early_pictures: function () {
+        if (!window.PageEarly) return;
+        for (const path of PageEarly.pictures) PageMain.early_pictures[path] = PageMain.fetch_picture(path);
     },
 
     // Which skin file's unit was last lit, and the pictures it took, for index.html to ask for on the next
@@ -146,6 +159,7 @@ const PageMain = {
 
 (function () {
     const config = PageMain.fetch_file('Config.ini');
+    PageMain.decode_early_pictures();
     Module['onRuntimeInitialized'] = function () {
         PageMain.start(config).catch(function (error) {
             PageMain.message('The unit cannot start: ' + error);
