@@ -40,20 +40,19 @@ std::vector<std::string_view> components(std::string_view relative) {
     return parts;
 }
 
-// The path as written, with its parts joined by the system's separator.
-std::filesystem::path joined(const std::filesystem::path& base, std::string_view relative) {
+} // namespace
+
+std::filesystem::path written_path(const std::filesystem::path& base, std::string_view relative) {
     std::filesystem::path written = base;
     for (const std::string_view part : components(relative))
         written /= std::filesystem::path(std::string(part));
     return written;
 }
 
-} // namespace
-
 std::filesystem::path resolve_path(const std::filesystem::path& base, std::string_view relative) {
     // Most paths name their files as the files are named: one look then settles it, where the search
     // below looks at each part in turn.
-    std::filesystem::path as_written = joined(base, relative);
+    std::filesystem::path as_written = written_path(base, relative);
     std::error_code error;
     if (std::filesystem::exists(as_written, error)) return as_written;
     std::filesystem::path result = base;
@@ -75,7 +74,7 @@ std::filesystem::path resolve_path(const std::filesystem::path& base, std::strin
 }
 
 bool matches_only_ignoring_case(const std::filesystem::path& base, std::string_view relative) {
-    const std::filesystem::path written = joined(base, relative);
+    const std::filesystem::path written = written_path(base, relative);
     const std::filesystem::path found = resolve_path(base, relative);
     std::error_code error;
     return found != written && std::filesystem::exists(found, error);

@@ -14,6 +14,10 @@ namespace skin {
 // names `base` itself and never the root of the file system.
 std::filesystem::path resolve_path(const std::filesystem::path& base, std::string_view relative);
 
+// `relative` below `base` as written, with no look at the disk: its components (as resolve_path takes them)
+// joined by the system's separator.
+std::filesystem::path written_path(const std::filesystem::path& base, std::string_view relative);
+
 // Whether resolve_path finds an existing file or folder for `relative` only by ignoring letter case: the
 // program copes, but the skin's author will want to write the name as it is on disk.
 bool matches_only_ignoring_case(const std::filesystem::path& base, std::string_view relative);

@@ -83,9 +83,10 @@ std::string Page::picture_files() const {
     const auto file = skin::load_skin_file(skin::skin_file_path(program_dir, entry));
     std::string lines;
     if (!file) return lines;
+    // As written: the files are not in the module's file system yet, and the server is asked for them by
+    // their exact names.
     const auto add = [&](const std::string& name) {
-        if (skin::names_picture(name))
-            lines += skin::resolve_path(program_dir, entry.path + name).string() + "\n";
+        if (skin::names_picture(name)) lines += skin::written_path(program_dir, entry.path + name).string() + "\n";
     };
     for (const skin::ImageSection& image : file->images)
         add(image.filename);
