@@ -86,7 +86,8 @@ std::string Page::picture_files() const {
     // As written: the files are not in the module's file system yet, and the server is asked for them by
     // their exact names.
     const auto add = [&](const std::string& name) {
-        if (skin::names_picture(name)) lines += skin::written_path(program_dir, entry.path + name).string() + "\n";
+        if (skin::names_picture(name))
+            lines += skin::written_path(program_dir, entry.path + name).string() + "\n";
     };
     for (const skin::ImageSection& image : file->images)
         add(image.filename);
