@@ -2,8 +2,8 @@
 // fetched from beside the page into /program as the module asks for them. Config.ini first, for the
 // splash screen's skin list; then, on PLAY, the chosen skin's description file and its pictures, which the
 // browser decodes; then the unit starts, and its samples are fetched if it plays them. Config.ini is
-// fetched while the module compiles, and so are the files of the unit last lit in this browser
-// (note_unit_files).
+// fetched while the module compiles, and so are the files of the unit last lit in this browser, which
+// index.html asks for from a note this script keeps (note_unit_files).
 // The performance marks zendrathon-module, -skin-file, -pictures and -lit tell where a start goes.
 const PageMain = {
     sample_files: ['Sound/Gameover.wav', 'Sound/Got.wav', 'Sound/Miss.wav', 'Sound/Move.wav', 'Sound/Start.wav'],
@@ -144,6 +144,9 @@ const PageMain = {
                 PageMain.put_file(path, bytes);
             });
         }));
+        // What index.html asked for and this unit did not take (a note of another skin's unit) is let go.
+        if (window.PageEarly) PageEarly.files = {};
+        PageMain.early_pictures = {};
         performance.mark('zendrathon-pictures');
         const canvas = document.getElementById('unit');
         canvas.hidden = false;
