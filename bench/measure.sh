@@ -11,9 +11,10 @@
 # Other programs running at the same time show in the figures: compare medians of several runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target bench_measure >/dev/null
+bash scripts/setup.sh test
+source scripts/quietly.sh
+quietly cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENDRATHON_BENCH=ON
+quietly cmake --build build -j "$(nproc)" --target bench_measure
 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" build/bench/bench_measure \
     --program-dir "$PWD/build/program" --floor "$PWD/build/bench/bench_floor" \
     --gamepad-shim "$PWD/build/bench/libbench_gamepad_shim.so" "$@"

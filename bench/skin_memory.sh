@@ -4,9 +4,10 @@
 # Prints one Markdown table.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target bench_skin >/dev/null
+bash scripts/setup.sh test
+source scripts/quietly.sh
+quietly cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENDRATHON_BENCH=ON
+quietly cmake --build build -j "$(nproc)" --target bench_skin
 echo "| Case | Peak memory (MB) | Time for one application (ms) |"
 echo "|---|---|---|"
 for case in DecodeForEachElement ApplySkinSharingOnePicture; do

@@ -4,5 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh test
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENDRATHON_TESTS=ON -DZENDRATHON_BENCH=ON "$@" >/dev/null
+source scripts/quietly.sh
+quietly cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZENDRATHON_TESTS=ON -DZENDRATHON_BENCH=ON "$@"
 cmake --build build -j "$(nproc)"

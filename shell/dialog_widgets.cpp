@@ -30,7 +30,7 @@ QFont dialog_font(int pixel_size, bool bold, bool italic) {
 
 QPixmap program_picture(const std::filesystem::path& program_dir, std::string_view relative_path) {
     const skin::PictureLoad load = skin::load_picture(skin::resolve_path(program_dir, relative_path), false);
-    return load ? QPixmap::fromImage(qimage_of(*load.picture)) : QPixmap();
+    return load ? QPixmap::fromImage(qimage_of(load.picture)) : QPixmap();
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {

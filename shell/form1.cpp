@@ -220,7 +220,7 @@ std::optional<ElementId> TForm1::element_at(QPoint point) const {
 void TForm1::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    const QImage image = qimage_of(frame_);
+    const QImage image = borrowed_frame_image(frame_);
     for (const QRect& r : event->region())
         p.drawImage(r, image, r);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -40,7 +40,7 @@ bool contains(const lcd::Element& e, QPoint point) {
 }
 
 void draw(QPainter& p, const lcd::Element& e) {
-    if (e.visible && e.picture) p.drawImage(QPoint(e.left, e.top), qimage_of(*e.picture));
+    if (e.visible && e.picture) p.drawImage(QPoint(e.left, e.top), qimage_of(e.picture));
 }
 
 } // namespace

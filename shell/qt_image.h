@@ -1,6 +1,11 @@
 #pragma once
 // The desktop's view of the platform-free pixels: a QImage over a picture's or the frame's premultiplied
-// ARGB words, without a copy (valid while they live).
+// ARGB words, without a copy.
+//
+// Qt keeps shallow references to such an image (QPixmap::fromImage, QLabel, copies of the QImage), so the
+// words must live as long as the image does. A picture is shared: its image holds a reference to it and lets
+// go when Qt frees the last copy. The frame is owned by its window and rewritten in place, so its image is
+// only for drawing at once; anything that keeps it takes a copy().
 
 #include "frame/screen_frame.h"
 #include "lcd/picture_data.h"
@@ -13,9 +18,12 @@
 
 namespace shell {
 
-inline QImage qimage_of(const lcd::PictureData& picture) {
-    return QImage(reinterpret_cast<const uchar*>(picture.pixels().data()), picture.width(), picture.height(),
-                  static_cast<qsizetype>(picture.width()) * 4, QImage::Format_ARGB32_Premultiplied);
+inline QImage qimage_of(const lcd::Picture& picture) {
+    if (!picture) return QImage();
+    auto* owner = new lcd::Picture(picture);
+    return QImage(reinterpret_cast<const uchar*>(picture->pixels().data()), picture->width(), picture->height(),
+                  static_cast<qsizetype>(picture->width()) * 4, QImage::Format_ARGB32_Premultiplied,
+                  [](void* held) { delete static_cast<lcd::Picture*>(held); }, owner);
 }
 
 // A picture of a QImage's pixels, copied.
@@ -29,7 +37,8 @@ inline lcd::Picture picture_of(const QImage& image) {
     return std::make_shared<const lcd::PictureData>(pixels.width(), pixels.height(), std::move(words));
 }
 
-inline QImage qimage_of(const frame::ScreenFrame& frame) {
+// The frame's words as they are now, to draw at once (see above).
+inline QImage borrowed_frame_image(const frame::ScreenFrame& frame) {
     return QImage(reinterpret_cast<const uchar*>(frame.pixels().data()), frame.width(), frame.height(),
                   static_cast<qsizetype>(frame.width()) * 4, QImage::Format_ARGB32_Premultiplied);
 }

@@ -78,7 +78,7 @@ std::optional<QImage> render(const skin::skin_entry& entry, bool fullscreen,
     show(window);
     frame::ScreenFrame frame;
     frame.set_look(*applied.look, window);
-    const QImage image = shell::qimage_of(frame).copy();
+    const QImage image = shell::borrowed_frame_image(frame).copy();
     return fullscreen ? image : on_checkerboard(image);
 }
 

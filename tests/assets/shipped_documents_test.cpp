@@ -23,7 +23,7 @@ std::filesystem::path program_dir() {
 QSize picture_size(const std::string& relative) {
     const auto load = skin::load_picture(skin::resolve_path(program_dir(), relative), false);
     EXPECT_TRUE(load) << relative << ": " << load.error;
-    return load ? shell::qimage_of(*load.picture).size() : QSize();
+    return load ? shell::qimage_of(load.picture).size() : QSize();
 }
 
 // The viewer shows a page at its own size from the top-left corner, so every page must fill the viewer's

@@ -70,7 +70,7 @@ QImage expected_frame(bool fullscreen, const std::function<void(core::Unit&)>& a
     act(unit);
     frame::ScreenFrame frame;
     frame.set_look(*applied.look, window);
-    return shell::qimage_of(frame).copy();
+    return shell::borrowed_frame_image(frame).copy();
 }
 
 int differing_pixels(const QImage& shot, const QImage& frame, QPoint at, QRgb underlay) {

@@ -3,13 +3,14 @@
 # other timing), on an idle machine or with every core kept busy, since timing faults hide when idle; or a
 # desktop as users run it: a 1366x768 Xvfb screen under openbox with a 30-pixel tint2 panel at the top or
 # the bottom (ZENDRATHON_TEST_PANEL tells the command which).
-# usage: on_x_server.sh xvfb|xvnc|openbox_top|openbox_bottom idle|busy command [argument...]
+# usage: on_x_server.sh xvfb|xvfb_1366|xvnc|openbox_top|openbox_bottom idle|busy command [argument...]
 set -euo pipefail
 kind=$1 load=$2
 shift 2
 
 case $kind in
 xvfb) server=(Xvfb -screen 0 1280x1024x24) ;;
+xvfb_1366) server=(Xvfb -screen 0 1366x768x24) ;;
 xvnc) server=(Xvnc -geometry 1280x1024 -depth 24 -SecurityTypes None -rfbport -1 -localhost) ;;
 openbox_top | openbox_bottom) server=(Xvfb -screen 0 1366x768x24) ;;
 *) echo "on_x_server.sh: unknown server '$kind'" >&2; exit 2 ;;

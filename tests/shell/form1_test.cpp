@@ -37,7 +37,7 @@ TEST_F(Form1Test, TheWindowShowsTheComposedFrameAndItsShape) {
     EXPECT_TRUE(form.elements().is_lit(ElementId::im_panel_game_a)) << "the start-up lights every segment";
 
     const QImage shown = grabbed(form);
-    EXPECT_EQ(shown, shell::qimage_of(form.frame()));
+    EXPECT_EQ(shown, shell::borrowed_frame_image(form.frame()));
     EXPECT_EQ(qAlpha(shown.pixel(1, 1)), 0) << "the margin is see-through";
     EXPECT_EQ(QColor::fromRgba(shown.pixel(12, 12)), QColor(20, 20, 20));
     EXPECT_EQ(form.mask(), QRegion(4, 4, 32, 52));

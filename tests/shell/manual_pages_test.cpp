@@ -15,7 +15,7 @@ void picture(const ProgramFolder& folder, const std::string& relative, int w, in
 }
 
 QColor colour_of(const lcd::Picture& picture) {
-    return QColor(shell::qimage_of(*picture).pixel(0, 0));
+    return QColor(shell::qimage_of(picture).pixel(0, 0));
 }
 
 TEST(GfxInitManual, PagesComeFromTheDefaultFolderWhateverItsLetterCase) {

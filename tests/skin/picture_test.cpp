@@ -32,7 +32,7 @@ std::filesystem::path save(const TempFolder& folder, const std::string& name, co
 }
 
 QColor pixel(const skin::PictureLoad& load, int x, int y) {
-    return QColor::fromRgba(shell::qimage_of(*load.picture).pixel(x, y));
+    return QColor::fromRgba(shell::qimage_of(load.picture).pixel(x, y));
 }
 
 TEST(Picture, TransparencyFollowsTheFormatAndTheElement) {
@@ -49,8 +49,8 @@ TEST(Picture, TransparencyFollowsTheFormatAndTheElement) {
 
         const auto j = skin::load_picture(jpg, transparent);
         ASSERT_TRUE(j) << j.error;
-        EXPECT_TRUE(shell::qimage_of(*j.picture).convertToFormat(QImage::Format_ARGB32) ==
-                    shell::qimage_of(*j.picture)
+        EXPECT_TRUE(shell::qimage_of(j.picture).convertToFormat(QImage::Format_ARGB32) ==
+                    shell::qimage_of(j.picture)
                         .convertToFormat(QImage::Format_RGB32)
                         .convertToFormat(QImage::Format_ARGB32))
             << "a JPEG is opaque";
@@ -137,7 +137,7 @@ TEST(Picture, PicturesCutShortGiveAnErrorAndTrailingBytesDoNot) {
 }
 
 TEST(Picture, PlaceholderIsARedSquareWithABlackBorder) {
-    const QImage image = shell::qimage_of(*skin::placeholder_picture()).copy();
+    const QImage image = shell::qimage_of(skin::placeholder_picture()).copy();
     ASSERT_EQ(image.size(), QSize(10, 10));
     for (int y = 0; y < 10; ++y)
         for (int x = 0; x < 10; ++x) {

@@ -108,7 +108,7 @@ TEST(ShippedSkins, SegmentsHaveASeeThroughGround) {
             const auto load =
                 skin::load_picture(skin::resolve_path(program_dir(), entry.path + e.filename), true);
             ASSERT_TRUE(load) << load.error;
-            const QImage image = shell::qimage_of(*load.picture);
+            const QImage image = shell::qimage_of(load.picture);
             bool see_through = false;
             for (int y = 0; y < image.height() && !see_through; ++y)
                 for (int x = 0; x < image.width() && !see_through; ++x)

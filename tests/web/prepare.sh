@@ -7,7 +7,8 @@ web_build=$1 program=$2 node=$3 reference_frames=$4 reference=$5
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 
 export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S "$source_dir" -B "$web_build" -DCMAKE_BUILD_TYPE=MinSizeRel -DZENDRATHON_PROGRAM_DIR="$program" >/dev/null
+source "$source_dir/scripts/quietly.sh"
+quietly emcmake cmake -S "$source_dir" -B "$web_build" -DCMAKE_BUILD_TYPE=MinSizeRel -DZENDRATHON_PROGRAM_DIR="$program"
 cmake --build "$web_build" -j 2
 
 mkdir -p "$node"

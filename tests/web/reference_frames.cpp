@@ -1,7 +1,9 @@
 // reference_frames <program folder> <scenes file> <output folder>
 // Plays the scenes file on the unit with the desktop's own skin loader and frame (frame::ScreenFrame), on
 // virtual time, and writes the frame of every `snap` as <name>.rgba: unpremultiplied RGBA bytes, row after
-// row, as a canvas holds them. The web page's tests compare its canvas with these.
+// row, as a canvas holds them. For every `golden`, it writes the golden picture of that name (tests/golden/,
+// the desktop's window as someone looked at it) the same way, as golden_<name>.rgba. The web page's tests
+// compare its canvas with these.
 
 #include "core/unit.h"
 #include "frame/screen_frame.h"
@@ -10,6 +12,8 @@
 #include "skin/config_file.h"
 #include "skin/skin_loader.h"
 #include "web/random.h"
+
+#include <QImage>
 
 #include <cstdint>
 #include <cstdio>
@@ -92,6 +96,16 @@ bool write_rgba(const frame::ScreenFrame& frame, const std::filesystem::path& fi
     return static_cast<bool>(out);
 }
 
+bool write_golden(const std::filesystem::path& png, const std::filesystem::path& file) {
+    const QImage image = QImage(QString::fromStdString(png.string())).convertToFormat(QImage::Format_RGBA8888);
+    if (image.isNull()) return false;
+    std::ofstream out(file, std::ios::binary);
+    out << image.width() << ' ' << image.height() << '\n';
+    for (int y = 0; y < image.height(); ++y)
+        out.write(reinterpret_cast<const char*>(image.constScanLine(y)), std::streamsize{image.width()} * 4);
+    return static_cast<bool>(out);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -102,6 +116,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path out = std::filesystem::absolute(argv[3]);
     std::filesystem::create_directories(out);
     std::ifstream scenes(argv[2]);
+    const std::filesystem::path golden = std::filesystem::absolute(argv[2]).parent_path() / ".." / "golden";
     std::error_code error;
     std::filesystem::current_path(argv[1], error);
     const auto list = skin::read_skin_list(".");
@@ -159,6 +174,12 @@ int main(int argc, char** argv) {
             }
             input::UnitButtons buttons(*unit);
             verb == "down" ? buttons.press(*button) : buttons.release(*button);
+        } else if (verb == "golden") {
+            words >> name;
+            if (!write_golden(golden / (name + ".png"), out / ("golden_" + name + ".rgba"))) {
+                std::fprintf(stderr, "line %d: cannot read the golden picture %s\n", number, name.c_str());
+                return 1;
+            }
         } else if (verb == "snap") {
             words >> name;
             frame.update(window);
