@@ -21,9 +21,10 @@ namespace shell {
 inline QImage qimage_of(const lcd::Picture& picture) {
     if (!picture) return QImage();
     auto* owner = new lcd::Picture(picture);
-    return QImage(reinterpret_cast<const uchar*>(picture->pixels().data()), picture->width(), picture->height(),
-                  static_cast<qsizetype>(picture->width()) * 4, QImage::Format_ARGB32_Premultiplied,
-                  [](void* held) { delete static_cast<lcd::Picture*>(held); }, owner);
+    return QImage(
+        reinterpret_cast<const uchar*>(picture->pixels().data()), picture->width(), picture->height(),
+        static_cast<qsizetype>(picture->width()) * 4, QImage::Format_ARGB32_Premultiplied,
+        [](void* held) { delete static_cast<lcd::Picture*>(held); }, owner);
 }
 
 // A picture of a QImage's pixels, copied.

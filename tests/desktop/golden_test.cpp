@@ -30,7 +30,8 @@ bool updating() {
 // Pixels of `shot` inside `area` that differ from the golden picture `name` by more than a rounding step in
 // any colour; every pixel when the sizes differ.
 int differing_from_golden(const QImage& shot, QRect area, const QString& name) {
-    const QImage want = QImage(QDir(golden_dir()).filePath(name + ".png")).convertToFormat(QImage::Format_RGB32);
+    const QImage want =
+        QImage(QDir(golden_dir()).filePath(name + ".png")).convertToFormat(QImage::Format_RGB32);
     const QImage seen = shot.copy(area);
     if (want.size() != seen.size()) return std::max(1, area.width() * area.height());
     int count = 0;

@@ -97,7 +97,8 @@ bool write_rgba(const frame::ScreenFrame& frame, const std::filesystem::path& fi
 }
 
 bool write_golden(const std::filesystem::path& png, const std::filesystem::path& file) {
-    const QImage image = QImage(QString::fromStdString(png.string())).convertToFormat(QImage::Format_RGBA8888);
+    const QImage image =
+        QImage(QString::fromStdString(png.string())).convertToFormat(QImage::Format_RGBA8888);
     if (image.isNull()) return false;
     std::ofstream out(file, std::ios::binary);
     out << image.width() << ' ' << image.height() << '\n';
