@@ -91,20 +91,20 @@ EMSCRIPTEN_KEEPALIVE const char* page_picture_files() {
     return hand_over(page().picture_files());
 }
 
-EMSCRIPTEN_KEEPALIVE int page_start(int screen_width, int screen_height) {
-    return page().start(screen_width, screen_height);
+EMSCRIPTEN_KEEPALIVE int page_start(int window_width, int window_height) {
+    return page().start(window_width, window_height);
 }
 
 EMSCRIPTEN_KEEPALIVE int page_fullscreen_mode() {
     return page().fullscreen_mode();
 }
 
-EMSCRIPTEN_KEEPALIVE void page_switch_fullscreen(int screen_width, int screen_height) {
-    page().pm_10_fullscreenClick(screen_width, screen_height);
+EMSCRIPTEN_KEEPALIVE void page_switch_fullscreen(int window_width, int window_height) {
+    page().pm_10_fullscreenClick(window_width, window_height);
 }
 
-EMSCRIPTEN_KEEPALIVE void page_screen_resized(int screen_width, int screen_height) {
-    page().screen_resized(screen_width, screen_height);
+EMSCRIPTEN_KEEPALIVE void page_screen_resized(int window_width, int window_height) {
+    page().screen_resized(window_width, window_height);
 }
 
 // The game menu's panel for so many rows; 0 closes it.
@@ -168,8 +168,9 @@ EMSCRIPTEN_KEEPALIVE const char* page_hint(int x, int y) {
     return hand_over(std::string(page().hint_at(x, y)));
 }
 
-EMSCRIPTEN_KEEPALIVE void page_store_raise_now(const char* name, int value, int default_value) {
-    page().store().raise_now(name, value, default_value);
+// A high score as the store holds it (js/high_scores.js).
+EMSCRIPTEN_KEEPALIVE void page_high_score_stored(const char* name, int value) {
+    page().high_score_stored(name, value);
 }
 
 } // extern "C"

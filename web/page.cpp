@@ -28,10 +28,12 @@ Page::Page()
     : random_(std::chrono::duration_cast<std::chrono::milliseconds>(
                   std::chrono::system_clock::now().time_since_epoch())
                   .count()),
-      unit_(lcd_, clock_, random_, player_, store_), timer_(unit_.timers(), [this] { refresh(); }),
+      unit_(lcd_, clock_, random_, player_, high_scores_), timer_(unit_.timers(), [this] { refresh(); }),
       unit_buttons_(unit_), buttons_(*this), keys_(bindings_, buttons_), pointer_(lcd_, frame_, buttons_) {
     fullscreen_mode_ = store_.read_integer("FullscreenMode", 1) != 0;
     bindings_.Key_Load_Bindings(store_);
+    // Where earlier versions of the page kept them; the high scores' database answers later, and holds any
+    // score raised since.
     unit_.hiscore_a = store_.read_integer("HiScore1", unit_.hiscore_a);
     unit_.hiscore_b = store_.read_integer("HiScore2", unit_.hiscore_b);
     unit_.held_shared = unit_.held_game_a = unit_.held_game_b = unit_.hero_active = false;
@@ -96,10 +98,17 @@ std::string Page::picture_files() const {
     return lines;
 }
 
-bool Page::apply_skin(int screen_width, int screen_height) {
-    if (fullscreen_mode_) frame::give_game_menu_picture(lcd_);
-    const auto applied = skin::Gfx_Init_Skin(lcd_, program_dir, skins_.entry(skin_index_), fullscreen_mode_,
-                                             screen_width, screen_height);
+bool Page::apply_skin(int window_width, int window_height) {
+    const skin::skin_entry& entry = skins_.entry(skin_index_);
+    ScreenSize screen{window_width, window_height};
+    if (fullscreen_mode_) {
+        frame::give_game_menu_picture(lcd_);
+        if (const auto file = skin::load_skin_file(skin::skin_file_path(program_dir, entry)))
+            unit_extent_ = unit_extent(*file);
+        screen = fullscreen_screen(unit_extent_, window_width, window_height);
+    }
+    const auto applied =
+        skin::Gfx_Init_Skin(lcd_, program_dir, entry, fullscreen_mode_, screen.width, screen.height);
     for (const std::string& text : applied.messages)
         page_message(text.c_str());
     if (!applied.look) return false;
@@ -108,8 +117,8 @@ bool Page::apply_skin(int screen_width, int screen_height) {
     return true;
 }
 
-bool Page::start(int screen_width, int screen_height) {
-    if (!apply_skin(screen_width, screen_height)) return false;
+bool Page::start(int window_width, int window_height) {
+    if (!apply_skin(window_width, window_height)) return false;
     started_ = true;
     keys_.listen();
     // The page losing the keyboard takes the pointer press under way with it, as on the desktop.
@@ -118,6 +127,15 @@ bool Page::start(int screen_width, int screen_height) {
                                      static_cast<Page*>(page)->pointer_.forget();
                                      return EM_FALSE;
                                  });
+    // A hidden page's unit stands still (PageTimer); a page opened in a background tab starts so.
+    emscripten_set_visibilitychange_callback(
+        this, true, [](int, const EmscriptenVisibilityChangeEvent* event, void* page) {
+            static_cast<Page*>(page)->visibility_changed(event->hidden);
+            return EM_FALSE;
+        });
+    EmscriptenVisibilityChangeEvent visibility{};
+    if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS && visibility.hidden)
+        visibility_changed(true);
     run_on_unit([this] {
         unit_.game_mode = core::mode_startup;
         unit_.Gam_Set_Mode();
@@ -125,18 +143,23 @@ bool Page::start(int screen_width, int screen_height) {
     return true;
 }
 
-void Page::pm_10_fullscreenClick(int screen_width, int screen_height) {
+void Page::pm_10_fullscreenClick(int window_width, int window_height) {
     fullscreen_mode_ = !fullscreen_mode_;
     store_.write_integer("FullscreenMode", fullscreen_mode_ ? 1 : 0);
     pointer_.forget();
     game_menu_rows_ = 0;
-    if (started_) apply_skin(screen_width, screen_height);
+    if (started_) apply_skin(window_width, window_height);
 }
 
-void Page::screen_resized(int screen_width, int screen_height) {
+void Page::visibility_changed(bool hidden) {
+    run_on_unit([&] { timer_.set_hidden(hidden); });
+}
+
+void Page::screen_resized(int window_width, int window_height) {
     if (started_ && fullscreen_mode_ &&
-        (screen_width != frame_.width() || screen_height != frame_.height())) {
-        apply_skin(screen_width, screen_height);
+        fullscreen_screen(unit_extent_, window_width, window_height) !=
+            ScreenSize{frame_.width(), frame_.height()}) {
+        apply_skin(window_width, window_height);
         Vid_Display_Game_Menu(game_menu_rows_);
     }
 }
@@ -152,9 +175,14 @@ void Page::Vid_Display_Game_Menu(int rows) {
 void Page::pm_8_hiscoreClick() {
     // The screen is not drawn again: a high score shown stays until the screen is next drawn.
     unit_.hiscore_a = 0;
-    store_.write_integer("HiScore1", 0);
+    high_scores_.write_integer("HiScore1", 0);
     unit_.hiscore_b = 0;
-    store_.write_integer("HiScore2", 0);
+    high_scores_.write_integer("HiScore2", 0);
+}
+
+void Page::high_score_stored(std::string_view name, int value) {
+    if (name == "HiScore1") unit_.hiscore_a = value;
+    if (name == "HiScore2") unit_.hiscore_b = value;
 }
 
 std::array<int, input::button_count> Page::key_choices() const {

@@ -11,6 +11,8 @@
 #include "skin/config_file.h"
 #include "web/canvas.h"
 #include "web/clock.h"
+#include "web/fullscreen_screen.h"
+#include "web/high_scores.h"
 #include "web/keys.h"
 #include "web/pointer.h"
 #include "web/random.h"
@@ -21,6 +23,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace web {
 
@@ -44,19 +47,21 @@ class Page {
     // The chosen skin's pictures, the backdrop and logo included, one absolute path a line.
     std::string picture_files() const;
 
-    // Applies the skin for the display mode the store names, on a screen of the given size (the browser's
-    // window), and starts the unit. False when the skin cannot be applied.
-    bool start(int screen_width, int screen_height);
+    // Applies the skin for the display mode the store names, for the browser's window (full screen:
+    // fullscreen_screen.h), and starts the unit. False when the skin cannot be applied.
+    bool start(int window_width, int window_height);
     bool fullscreen_mode() const { return fullscreen_mode_; }
     // "Display in fullscreen mode": switches the mode and stores it, then applies the skin again. The unit
     // carries on.
-    void pm_10_fullscreenClick(int screen_width, int screen_height);
-    // The full-screen look follows the browser's window when it changes size.
-    void screen_resized(int screen_width, int screen_height);
+    void pm_10_fullscreenClick(int window_width, int window_height);
+    // The full-screen look follows the browser's window when it changes size or turns.
+    void screen_resized(int window_width, int window_height);
     // The in-window game menu's panel: the title bar and a row of 32 pixels for each entry, or the closed
     // button with no rows.
     void Vid_Display_Game_Menu(int rows);
     void pm_8_hiscoreClick();
+    // The store's answer: the high score it holds, which the unit shows from its next ready screen on.
+    void high_score_stored(std::string_view name, int value);
 
     // The five key choices (rows 1..44), GAME A first, and the key settings' accept.
     std::array<int, input::button_count> key_choices() const;
@@ -86,7 +91,8 @@ class Page {
         timer_.rearm();
         refresh();
     }
-    bool apply_skin(int screen_width, int screen_height);
+    bool apply_skin(int window_width, int window_height);
+    void visibility_changed(bool hidden);
     void refresh() { canvas_.show(frame_, frame_.update(lcd_)); }
 
     lcd::Lcd lcd_;
@@ -94,6 +100,7 @@ class Page {
     SeededRandom random_;
     WebAudioPlayer player_;
     BrowserStore store_;
+    HighScores high_scores_;
     core::Unit unit_;
     PageTimer timer_;
     input::KeyBindings bindings_;
@@ -105,6 +112,8 @@ class Page {
     PageCanvas canvas_;
     skin::SkinList skins_;
     int skin_index_ = 1;
+    // Where the skin last applied puts its unit in full-screen mode.
+    ScreenSize unit_extent_{1, 1};
     bool fullscreen_mode_ = true;
     bool started_ = false;
     int game_menu_rows_ = 0;

@@ -8,8 +8,6 @@ extern "C" {
 // The stored text (to be freed by the caller), or null when there is none or storage is unavailable.
 char* page_store_read(const char* name);
 void page_store_write(const char* name, const char* text);
-// Calls page_store_raise_now(name, value, default_value) once this tab holds the value's lock.
-void page_store_raise_locked(const char* name, int value, int default_value);
 }
 
 namespace web {
@@ -39,17 +37,6 @@ int BrowserStore::read_integer(std::string_view name, int default_value) const {
 
 void BrowserStore::write_integer(std::string_view name, int value) {
     page_store_write(std::string(name).c_str(), std::to_string(value).c_str());
-}
-
-int BrowserStore::raise_integer(std::string_view name, int value, int default_value) {
-    const int stored = read_integer(name, default_value);
-    if (value <= stored) return stored;
-    page_store_raise_locked(std::string(name).c_str(), value, default_value);
-    return value;
-}
-
-void BrowserStore::raise_now(std::string_view name, int value, int default_value) {
-    if (value > read_integer(name, default_value)) write_integer(name, value);
 }
 
 } // namespace web

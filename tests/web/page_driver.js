@@ -63,6 +63,17 @@ async function launch() {
     return browser;
 }
 
+// A tab in a window of its own, so that it stays visible beside the others: a tab behind another tab of its
+// window is hidden, and a hidden page's unit stands still.
+let windows = 0;
+async function new_window(browser) {
+    const mark = 'about:blank#window' + ++windows;
+    const session = await browser.target().createCDPSession();
+    await session.send('Target.createTarget', {url: mark, newWindow: true});
+    await session.detach();
+    return (await browser.waitForTarget(target => target.url() === mark)).page();
+}
+
 const button_keys = {game_a: 'Digit1', game_b: 'Digit2', time: 'Digit3', left: 'ArrowLeft', right: 'ArrowRight'};
 
 // What a returning player has stored: the first skin, the browser's sound, the windowed look, and the
@@ -75,7 +86,7 @@ const returning = {Skin: '1', SoundMode: '0', SplashScreen: '0', FullscreenMode:
 // page before its own scripts.
 async function open_page(browser, url, {clock, store = {}, query = '', touch = false, before, first_visit = false,
                                         viewport = {width: 800, height: 900}} = {}) {
-    const page = await browser.newPage();
+    const page = await new_window(browser);
     await page.setViewport({...viewport, deviceScaleFactor: viewport.deviceScaleFactor || 1, hasTouch: touch});
     page.on('pageerror', function (error) {
         console.log('page error: ' + error.message);
@@ -134,6 +145,35 @@ async function key(page, action, button) {
     await (action === 'down' ? page.keyboard.down(button_keys[button]) : page.keyboard.up(button_keys[button]));
 }
 
+// The high scores' database of the page's address: `change` (name to score, null to delete) written in one
+// transaction; resolves to every stored score (name to score).
+async function high_scores(page, change = {}) {
+    return page.evaluate(function (change) {
+        return new Promise(function (resolve, reject) {
+            const opening = indexedDB.open('Velmora/KorvelQ50', 1);
+            opening.onupgradeneeded = () => opening.result.createObjectStore('values');
+            opening.onerror = () => reject(opening.error);
+            opening.onsuccess = function () {
+                const transaction = opening.result.transaction('values', 'readwrite');
+                const values = transaction.objectStore('values');
+                for (const [name, score] of Object.entries(change)) score === null ? values.delete(name) : values.put(score, name);
+                const scores = {};
+                values.openCursor().onsuccess = function (event) {
+                    const cursor = event.target.result;
+                    if (!cursor) return;
+                    scores[cursor.key] = cursor.value;
+                    cursor.continue();
+                };
+                transaction.oncomplete = function () {
+                    opening.result.close();
+                    resolve(scores);
+                };
+                transaction.onabort = () => reject(transaction.error);
+            };
+        });
+    }, change);
+}
+
 // The canvas as RGBA bytes, with its size.
 async function canvas_pixels(page) {
     const shown = await page.evaluate(function () {
@@ -155,4 +195,4 @@ async function point_on_canvas(page, x, y) {
     }, x, y);
 }
 
-module.exports = {serve, launch, open_page, lit, play, advance, key, canvas_pixels, point_on_canvas, button_keys};
+module.exports = {serve, launch, new_window, open_page, lit, play, advance, key, high_scores, canvas_pixels, point_on_canvas, button_keys};

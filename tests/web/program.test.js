@@ -2,6 +2,8 @@
 // menu's items and shortcut keys, the key settings, the manual, full screen with the game menu, phones,
 // and the page playing offline once it has been opened.
 const assert = require('assert');
+const fs = require('fs');
+const path = require('path');
 const test = require('node:test');
 const driver = require('./page_driver');
 
@@ -82,6 +84,55 @@ test('with the splash screen switched off the next visit starts the unit at once
     }
 });
 
+// The page hidden (another tab in front of it, a minimised window) or shown again, as the browser tells it.
+// Headless Chromium changes document.hidden for a tab behind another without always sending the event, so
+// the test tells the page itself.
+function set_hidden(page, hidden) {
+    return page.evaluate(function (hidden) {
+        Object.defineProperty(document, 'hidden', {configurable: true, get: () => hidden});
+        Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => hidden ? 'hidden' : 'visible'});
+        document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+}
+
+test('a hidden page: its game stands still, and its watch shows the time of day again when it shows', async function () {
+    const {url} = await driver.serve();
+    const browser = await driver.launch();
+    try {
+        // Two pages start game A at the same moment; one is hidden for 40 s after 3 s of the game.
+        const pages = [await driver.open_page(browser, url, {clock}), await driver.open_page(browser, url, {clock})];
+        for (const page of pages) {
+            await driver.key(page, 'down', 'game_a');
+            await driver.key(page, 'up', 'game_a');
+            await driver.key(page, 'down', 'game_a');
+            await driver.key(page, 'up', 'game_a');
+            await driver.advance(page, 3000);
+        }
+        await set_hidden(pages[0], true);
+        await driver.advance(pages[0], 40000);
+        await set_hidden(pages[0], false);
+        for (const page of pages) await driver.advance(page, 2000);
+        const [played, wanted] = [await driver.canvas_pixels(pages[0]), await driver.canvas_pixels(pages[1])];
+        assert.deepStrictEqual(played.bytes, wanted.bytes, 'the game where it was, 2 s on');
+
+        // The watch, hidden for ten minutes, shows the time of day; as a page opened then shows it.
+        const watch = await driver.open_page(browser, url, {clock});
+        await driver.advance(watch, 31000);
+        const before = await driver.canvas_pixels(watch);
+        await set_hidden(watch, true);
+        await driver.advance(watch, 600000);
+        await set_hidden(watch, false);
+        await driver.advance(watch, 1000);
+        const later = await driver.open_page(browser, url, {clock: clock + 600000});
+        await driver.advance(later, 32000);
+        const shown = await driver.canvas_pixels(watch);
+        assert.notDeepStrictEqual(shown.bytes, before.bytes, 'ten minutes later');
+        assert.deepStrictEqual(shown.bytes, (await driver.canvas_pixels(later)).bytes, 'the time of day');
+    } finally {
+        await browser.close();
+    }
+});
+
 test('the context menu: its items, each command and the shortcut keys', async function () {
     const {url} = await driver.serve();
     const browser = await driver.launch();
@@ -118,7 +169,7 @@ test('the context menu: its items, each command and the shortcut keys', async fu
         await page.keyboard.press('Escape');
 
         await choose_menu_item(page, 'Reset Hiscores');
-        assert.deepStrictEqual([await stored(page, 'HiScore1'), await stored(page, 'HiScore2')], ['0', '0']);
+        assert.deepStrictEqual(await driver.high_scores(page), {HiScore1: 0, HiScore2: 0});
 
         await choose_menu_item(page, 'Display splash screen at startup');
         assert.strictEqual(await stored(page, 'SplashScreen'), '1');
@@ -280,6 +331,73 @@ test('a phone: the unit across the width, the dialogs inside the screen', async 
     }
 });
 
+// Where the skin puts its unit in full screen (skin_loader.cpp): GameWidth by GameHeight, centred across and
+// at the top edge unless GameOffsetX/GameOffsetY say otherwise.
+function unit_place(skin, frame_width) {
+    const ini = fs.readFileSync(path.join(process.env.ZENDRATHON_PAGE_DIR, 'Graphics/Skin' + skin + '/Skin.ini'), 'utf8');
+    const value = name => (new RegExp('^' + name + '=(.*)$', 'm').exec(ini) || [])[1];
+    const offset = name => parseInt(value(name), 10) || 0;
+    const [width, height] = [Number(value('GameWidth')), Number(value('GameHeight'))];
+    return {x: offset('GameOffsetX') || Math.trunc((frame_width - width) / 2), y: offset('GameOffsetY'), width, height};
+}
+
+// The frame's pixels in an area (the canvas the page composes the unit's frame on, before it is scaled).
+const frame_area = (page, area) => page.evaluate(function ({x, y, width, height}) {
+    return Array.from(PageCanvas.unit.getContext('2d').getImageData(x, y, width, height).data);
+}, area);
+
+test('full screen on a phone: the whole unit inside the window, in either orientation and after a turn', async function () {
+    const {url} = await driver.serve();
+    const browser = await driver.launch();
+    try {
+        const landscape = {width: 844, height: 390, deviceScaleFactor: 3, isMobile: true};
+        const portrait = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true};
+        const small = {width: 360, height: 640, deviceScaleFactor: 2, isMobile: true};
+        for (const [skin, viewports] of [[1, [landscape, portrait, small]], [2, [portrait, landscape]]]) {
+            // The unit alone, as the windowed look draws it at its own size: its opaque pixels are the unit's.
+            const windowed = await driver.open_page(browser, url, {clock, store: {Skin: String(skin)}});
+            const place = unit_place(skin, 0);
+            const unit = await frame_area(windowed, {x: 0, y: 0, width: place.width, height: place.height});
+            const page = await driver.open_page(browser, url, {clock, touch: true, viewport: viewports[0],
+                                                               store: {Skin: String(skin), FullscreenMode: '1'}});
+            for (const viewport of viewports) {
+                const label = 'skin ' + skin + ' in ' + viewport.width + 'x' + viewport.height;
+                // A turn of the phone: the window changes its size.
+                await page.setViewport({...viewport, hasTouch: true});
+                await page.waitForFunction(function (w, h) {
+                    return innerWidth === w && innerHeight === h && unit.width === w * devicePixelRatio;
+                }, {}, viewport.width, viewport.height);
+                const shown = await page.evaluate(function () {
+                    const box = unit.getBoundingClientRect();
+                    return {box: [box.x, box.y, box.width, box.height], backing: [unit.width, unit.height],
+                            frame: [PageCanvas.unit.width, PageCanvas.unit.height], ratio: devicePixelRatio};
+                });
+                // The canvas covers the window with the screen's own pixels, and the frame on it keeps its
+                // proportions.
+                assert.deepStrictEqual(shown.box, [0, 0, viewport.width, viewport.height], label);
+                assert.deepStrictEqual(shown.backing, [viewport.width * shown.ratio, viewport.height * shown.ratio], label);
+                const [frame_width, frame_height] = shown.frame;
+                assert.ok(Math.abs(frame_width / frame_height - viewport.width / viewport.height) * frame_height < 1, label);
+                // The frame holds the whole unit where the skin puts it.
+                const at = unit_place(skin, frame_width);
+                assert.ok(at.x >= 0 && at.y >= 0 && at.x + at.width <= frame_width && at.y + at.height <= frame_height,
+                          label + ': ' + JSON.stringify({at, frame: shown.frame}));
+                // The game menu's button in the top-left corner lies over whatever is there.
+                const drawn = await frame_area(page, at);
+                let differing = 0;
+                for (let i = 0; i < unit.length; i += 4) {
+                    const [x, y] = [at.x + (i / 4) % at.width, at.y + Math.floor(i / 4 / at.width)];
+                    if (unit[i + 3] === 255 && (x >= 36 || y >= 32) && [0, 1, 2, 3].some(k => drawn[i + k] !== unit[i + k]))
+                        ++differing;
+                }
+                assert.strictEqual(differing, 0, label);
+            }
+        }
+    } finally {
+        await browser.close();
+    }
+});
+
 test('once opened, the page plays with no network', async function () {
     const {url, server} = await driver.serve();
     const browser = await driver.launch();
@@ -300,8 +418,6 @@ test('once opened, the page plays with no network', async function () {
 });
 
 test('a new version of the page replaces the kept one on the next visit', async function () {
-    const fs = require('fs');
-    const path = require('path');
     const extra = {};
     const {url} = await driver.serve(extra);
     const browser = await driver.launch();
@@ -326,7 +442,6 @@ test('a new version of the page replaces the kept one on the next visit', async 
 
 test("the page's own server sends the gzip copies to a browser that takes them", async function () {
     const {spawn} = require('child_process');
-    const path = require('path');
     const script = path.join(__dirname, '../../scripts/web_server.py');
     const server = spawn('python3', [script, '0', process.env.ZENDRATHON_PAGE_DIR], {stdio: ['ignore', 'pipe', 'inherit']});
     const browser = await driver.launch();
@@ -347,7 +462,6 @@ test("the page's own server sends the gzip copies to a browser that takes them",
         // A client that takes no gzip gets the file itself.
         const plain = await fetch(url + 'Config.ini', {headers: {'Accept-Encoding': 'identity'}});
         assert.strictEqual(plain.headers.get('content-encoding'), null);
-        const fs = require('fs');
         assert.strictEqual(await plain.text(), fs.readFileSync(path.join(process.env.ZENDRATHON_PAGE_DIR, 'Config.ini'), 'utf8'));
     } finally {
         await browser.close();

@@ -11,20 +11,26 @@ mergeInto(LibraryManager.library, {
         layout: function () {
             const unit = PageCanvas.unit, shown = PageCanvas.shown;
             if (!unit) return;
-            // Full screen: the unit's frame is the window's size. A narrow portrait screen (a phone) takes the
+            const room = document.documentElement;
+            const css = {width: room.clientWidth, height: room.clientHeight};
+            // Full screen: the frame was composed for the window, in its proportions (larger than it where
+            // the unit would not fit), and fills it. Windowed: a narrow portrait screen (a phone) takes the
             // unit across its whole width, larger than its pixels if need be, so the buttons are big enough
             // to touch; elsewhere the unit shows at most at its own size.
-            const room = document.documentElement;
-            const full = document.body.classList.contains('fullscreen');
-            const narrow = room.clientWidth < 600 && room.clientHeight > room.clientWidth;
-            const margin = full ? 0 : narrow ? 4 : 16;
-            const largest = narrow ? Infinity : 1;
-            const scale = Math.min(largest, (room.clientWidth - margin) / unit.width, (room.clientHeight - margin) / unit.height);
-            const css = {width: Math.max(1, Math.floor(unit.width * scale)), height: Math.max(1, Math.floor(unit.height * scale))};
+            if (!document.body.classList.contains('fullscreen')) {
+                const narrow = room.clientWidth < 600 && room.clientHeight > room.clientWidth;
+                const margin = narrow ? 4 : 16;
+                const scale = Math.min(narrow ? Infinity : 1, (room.clientWidth - margin) / unit.width,
+                                       (room.clientHeight - margin) / unit.height);
+                css.width = Math.max(1, Math.floor(unit.width * scale));
+                css.height = Math.max(1, Math.floor(unit.height * scale));
+            }
             shown.style.width = css.width + 'px';
             shown.style.height = css.height + 'px';
             shown.width = Math.round(css.width * window.devicePixelRatio);
             shown.height = Math.round(css.height * window.devicePixelRatio);
+            // The game menu's text lies over the frame's panel at the frame's scale.
+            room.style.setProperty('--unit-scale', css.width / unit.width);
             PageCanvas.copy(0, 0, unit.width, unit.height);
         },
 

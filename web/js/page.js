@@ -12,6 +12,7 @@ const PageMain = {
     kept: false, // the service worker is registered
     folders: new Set(), // of the program folder, made by put_file
     early_pictures: {}, // path to the promise of fetch_picture for a picture index.html asked for
+    high_scores_read: null, // the promise of PageHighScores.read
 
     // The file as a Blob, or null when it is missing or cannot be fetched. A returning player's unit was
     // asked for by the page itself, before this script arrived (index.html).
@@ -111,6 +112,7 @@ const PageMain = {
 
     start: async function (config) {
         performance.mark('zendrathon-module');
+        PageMain.high_scores_read = PageHighScores.read();
         PageMaker.read();
         PageMain.put_file('Config.ini', await config);
         const names = _page_skin_names();
@@ -148,6 +150,8 @@ const PageMain = {
         if (window.PageEarly) PageEarly.files = {};
         PageMain.early_pictures = {};
         performance.mark('zendrathon-pictures');
+        // The first ready screen shows the stored high scores.
+        await PageMain.high_scores_read;
         const canvas = document.getElementById('unit');
         canvas.hidden = false;
         if (!_page_start(window.innerWidth, window.innerHeight)) return;

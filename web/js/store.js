@@ -25,18 +25,4 @@ mergeInto(LibraryManager.library, {
             console.warn('The settings cannot be stored: ' + e);
         }
     },
-
-    // Other tabs of the page share the store: the one holding the value's lock reads it again and writes
-    // only a greater value, so no tab lowers another's high score.
-    page_store_raise_locked__deps: ['$PageStore'],
-    page_store_raise_locked: function (name, value, default_value) {
-        const key = PageStore.key(UTF8ToString(name));
-        const raise = function () {
-            const text = allocateUTF8(UTF8ToString(name));
-            _page_store_raise_now(text, value, default_value);
-            _free(text);
-        };
-        if (navigator.locks) navigator.locks.request(key, raise);
-        else raise();
-    },
 });
