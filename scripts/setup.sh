@@ -21,7 +21,8 @@ test)
         "${web_packages[@]}" chromium
         libgtest-dev libgmock-dev libbenchmark-dev clang-format
         desktop-file-utils lintian
-        xvfb xauth xdotool x11-utils tigervnc-standalone-server openbox tint2
+        xvfb xauth xdotool x11-utils x11-xserver-utils tigervnc-standalone-server openbox tint2
+        mutter xfwm4 xfconf dbus-daemon
     )
     ;;
 *)

@@ -1,12 +1,49 @@
 #include "shell/context_menu.h"
 
+#include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
 
-namespace shell {
+#include <algorithm>
 
-void pm_0_menu(QWidget* parent, const MenuItems& items, QPoint at) {
+namespace shell {
+namespace {
+
+// Moves the menu to its place inside the given bounds as it shows, before its window is mapped.
+class MenuBounds : public QObject {
+  public:
+    MenuBounds(QPoint at, QRect bounds) : at_(at), bounds_(bounds) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* menu = static_cast<QWidget*>(watched);
+            menu->move(menu_position(at_, menu->size(), bounds_));
+        }
+        return false;
+    }
+
+  private:
+    QPoint at_;
+    QRect bounds_;
+};
+
+} // namespace
+
+QPoint menu_position(QPoint at, QSize size, const QRect& bounds) {
+    QPoint p = at;
+    if (p.x() + size.width() > bounds.right() + 1) p.rx() -= size.width();
+    if (p.y() + size.height() > bounds.bottom() + 1) p.ry() -= size.height();
+    p.setX(std::clamp(p.x(), bounds.left(), std::max(bounds.left(), bounds.right() + 1 - size.width())));
+    p.setY(std::clamp(p.y(), bounds.top(), std::max(bounds.top(), bounds.bottom() + 1 - size.height())));
+    return p;
+}
+
+void pm_0_menu(QWidget* parent, const MenuItems& items, QPoint at, std::optional<QRect> over_panels) {
+    std::optional<MenuBounds> bounds;
+    if (over_panels) bounds.emplace(at, *over_panels);
     QMenu menu(parent);
+    if (bounds) menu.installEventFilter(&*bounds);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const MenuItem& item = items[i];
         if (item.separator()) {

@@ -5,9 +5,11 @@
 #include "shell/application_title.h"
 #include "shell/qt_image.h"
 #include "shell/trace.h"
+#include "shell/work_area.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -83,7 +85,7 @@ void TForm1::FormCreate() {
         end_program();
     }
     fullscreen_mode_ = settings_store_.read_boolean("FullscreenMode", true);
-    if (!fullscreen_mode_) make_see_through();
+    if (!fullscreen_mode_) set_see_through(true);
     game_menu_open_ = false;
     bindings_.Key_Load_Bindings(settings_store_);
     fill_menu_items();
@@ -92,14 +94,25 @@ void TForm1::FormCreate() {
     unit_.held_shared = unit_.held_game_a = unit_.held_game_b = unit_.hero_active = false;
 }
 
-QRect TForm1::screen_rect() const {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+QScreen* TForm1::unit_screen() {
+    if (!unit_screen_) unit_screen_ = QGuiApplication::screenAt(QCursor::pos());
+    if (!unit_screen_) unit_screen_ = QGuiApplication::primaryScreen();
+    return unit_screen_;
+}
+
+void TForm1::note_unit_screen() {
+    if (!isVisible()) return;
+    if (QScreen* shown_on = QGuiApplication::screenAt(geometry().center())) unit_screen_ = shown_on;
+}
+
+QRect TForm1::screen_rect() {
+    const QScreen* s = unit_screen();
     return s ? s->geometry() : QRect(0, 0, 1024, 768);
 }
 
-QRect TForm1::work_area() const {
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : screen_rect();
+QRect TForm1::work_area() {
+    const QScreen* s = unit_screen();
+    return s ? shell::work_area(*s) : screen_rect();
 }
 
 bool TForm1::Snd_Init(std::string_view sound_entry) {
@@ -132,38 +145,56 @@ bool TForm1::Gfx_Init_Skin(int skin_index) {
     return true;
 }
 
-void TForm1::make_see_through() {
+void TForm1::set_see_through(bool see_through) {
     // The shaped window's see-through pixels must reach the window system as alpha 0, which takes a native
     // window with an alpha channel. Full screen has none to show, and a screen-sized window with an alpha
-    // channel takes the display several milliseconds longer to make: a start in full screen goes without,
-    // and the first switch to the shaped window makes the native window anew.
-    if (testAttribute(Qt::WA_TranslucentBackground)) return;
+    // channel takes the display several milliseconds longer to make. So each look has a native window of
+    // its own kind, made anew at every switch, and a window manager takes its size, place and state as it
+    // takes a new window's: a window it has shown full screen and sees again after a withdrawal keeps the
+    // full-screen state, or its size, under openbox, mutter, xfwm4 and KWin alike.
+    if (testAttribute(Qt::WA_TranslucentBackground) == see_through) return;
     const bool made = testAttribute(Qt::WA_WState_Created);
     if (made) hide();
-    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_TranslucentBackground, see_through);
     if (made) destroy();
 }
 
 void TForm1::park_window() {
     // Unmapped as well: a window manager takes a new size and state best from a window it does not show.
+    note_unit_screen();
     hide();
-    move(parked_position(screen_rect()));
+    show_unit_at({parked_position(screen_rect()), 0});
 }
 
 void TForm1::place_window() {
     // The window stays unmapped while parked: a window manager would pull a parked window onto the screen.
     if (fullscreen_mode_) {
-        // Over the screen, and in the full-screen state: a window manager keeps its panels over a window
-        // that is merely as large as the screen, or moves it below a top panel.
+        // Over the unit's monitor, and in the full-screen state: a window manager keeps its panels over a
+        // window that is merely as large as the screen, or moves it below a top panel.
         move(screen_rect().topLeft());
         showFullScreen();
     } else {
         if (isFullScreen()) setWindowState(windowState() & ~Qt::WindowFullScreen);
-        move(windowed_position(work_area(), size()));
+        show_unit_at({windowed_position(work_area(), size()), 0});
         show();
     }
     raise();
     activateWindow();
+}
+
+void TForm1::show_unit_at(const UnitPlace& place) {
+    move(place.window);
+    if (place.shift == shift_) return;
+    shift_ = place.shift;
+    apply_shape();
+    update();
+}
+
+void TForm1::apply_shape() {
+    if (frame_.look().colour_key)
+        setMask(window_mask(shape_region(frame_.shape()).translated(0, -shift_)));
+    else
+        clearMask();
 }
 
 void TForm1::FormActivate() {
@@ -201,12 +232,9 @@ void TForm1::refresh() {
     if (frame_.shape_revision() != shape_revision_) {
         // The shaped window takes its see-through pixels as its mask; full screen has none.
         shape_revision_ = frame_.shape_revision();
-        if (frame_.look().colour_key)
-            setMask(window_mask(shape_region(frame_.shape())));
-        else
-            clearMask();
+        apply_shape();
     }
-    if (!changed.isEmpty()) update(changed);
+    if (!changed.isEmpty()) update(changed.translated(0, -shift_));
 }
 
 std::optional<ElementId> TForm1::element_at(QPoint point) const {
@@ -222,7 +250,7 @@ void TForm1::paintEvent(QPaintEvent* event) {
     p.setCompositionMode(QPainter::CompositionMode_Source);
     const QImage image = borrowed_frame_image(frame_);
     for (const QRect& r : event->region())
-        p.drawImage(r, image, r);
+        p.drawImage(r, image, r.translated(0, shift_));
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     game_menu_.paint(p);
     // Once this first paint has gone to the display.
@@ -258,7 +286,7 @@ void TForm1::forget_presses() {
 }
 
 void TForm1::mousePressEvent(QMouseEvent* event) {
-    const QPoint point = event->position().toPoint();
+    const QPoint point = unit_point(event->position().toPoint());
     const auto id = element_at(point);
     if (event->button() != Qt::LeftButton) return;
     drag_element_.reset();
@@ -270,8 +298,10 @@ void TForm1::mousePressEvent(QMouseEvent* event) {
         const lcd::Element& e = lcd_.element(*id);
         drag_element_ = id;
         const QPoint at = point - QPoint(e.left, e.top);
-        // From wherever the window is now: a window manager may have placed or moved it.
-        drag_.press(at.x(), at.y(), pos().y(), work_area().top());
+        // From wherever the unit is now, and within its monitor: a window manager may have placed or moved
+        // its window.
+        note_unit_screen();
+        drag_.press(at.x(), at.y(), unit_position().y(), work_area().top());
     }
 }
 
@@ -281,7 +311,7 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TForm1::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint point = event->position().toPoint();
+    const QPoint point = unit_point(event->position().toPoint());
     const auto id = element_at(point);
     if (game_menu_.is_open()) {
         if (const QRect changed = game_menu_.hover(point); !changed.isEmpty()) update(changed);
@@ -290,13 +320,13 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
     setCursor(on_entry ? Qt::PointingHandCursor : id ? input::pointer_shape(*id) : Qt::ArrowCursor);
     if (!drag_element_ || fullscreen_mode_ || !(event->buttons() & Qt::LeftButton)) return;
     const lcd::Element& e = lcd_.element(*drag_element_);
-    const QPoint at = event->globalPosition().toPoint() - pos() - QPoint(e.left, e.top);
-    move(drag_.move(pos(), height(), at.x(), at.y()));
+    const QPoint at = event->globalPosition().toPoint() - unit_position() - QPoint(e.left, e.top);
+    show_unit_at(drag_.move(unit_position(), height(), at.x(), at.y()));
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    const QPoint point = event->position().toPoint();
+    const QPoint point = unit_point(event->position().toPoint());
     const auto pressed = std::exchange(pressed_element_, std::nullopt);
     drag_element_.reset();
     pointer_router_.release(event->button());
@@ -338,7 +368,7 @@ bool TForm1::event(QEvent* event) {
         break;
     case QEvent::ToolTip: {
         auto* help = static_cast<QHelpEvent*>(event);
-        const auto id = element_at(help->pos());
+        const auto id = element_at(unit_point(help->pos()));
         const std::string_view hint = id ? bindings_.hint(*id) : std::string_view();
         if (hint.empty())
             QToolTip::hideText();

@@ -23,6 +23,8 @@
 #include "skin/config_file.h"
 #include "sound/sound_system.h"
 
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 #include <filesystem>
@@ -64,8 +66,8 @@ class TForm1 : public QWidget, public UnitWindow {
     void end_program() override;
 
     void park_window();
-    // Gives the window see-through pixels (an alpha channel), for the shaped window.
-    void make_see_through();
+    // Gives the window see-through pixels (an alpha channel) for the shaped window, or none for full screen.
+    void set_see_through(bool see_through);
     // The menu commands (form1_menu.cpp).
     void pm_0_menuPopup();
     void pm_1_aboutClick();
@@ -95,10 +97,13 @@ class TForm1 : public QWidget, public UnitWindow {
     const frame::ScreenFrame& frame() const { return frame_; }
     const skin::SkinList& skins() const { return skin_list_; }
     bool fullscreen_mode() const { return fullscreen_mode_; }
+    // The unit's top-left corner on the desktop: its window's, less the rows drawn above the window.
+    QPoint unit_position() const { return pos() - QPoint(0, shift_); }
 
     // Repaints what changed on the unit's screen since the last call.
     void refresh();
-    // The topmost visible element under a point of the client area.
+    // The topmost visible element under a point of the unit (in the client area's coordinates when the unit
+    // is drawn unshifted).
     std::optional<lcd::ElementId> element_at(QPoint point) const;
 
   protected:
@@ -137,9 +142,19 @@ class TForm1 : public QWidget, public UnitWindow {
     void open_document(const QString& file_name);
     // Runs the command of a menu item's shortcut key; true when the key is one.
     bool run_shortcut(int key);
-    // The screen the unit is on, and the part of it that panels leave free.
-    QRect screen_rect() const;
-    QRect work_area() const;
+    // The monitor the unit is on: the one its window showed on when last parked or pressed, else (before
+    // the first place) the one the pointer is on, else the primary one.
+    QScreen* unit_screen();
+    void note_unit_screen();
+    // That monitor, and the part of it that panels leave free.
+    QRect screen_rect();
+    QRect work_area();
+    // Moves the window and draws the unit shifted inside it (window_place.h).
+    void show_unit_at(const UnitPlace& place);
+    // Gives the window the shape of the unit as drawn; full screen has none.
+    void apply_shape();
+    // A point of the client area as a point of the unit.
+    QPoint unit_point(QPoint point) const { return point + QPoint(0, shift_); }
     // Brings the unit's time to now, runs a button action and repaints what it changed.
     template <typename Action> void run_on_unit(Action action);
 
@@ -171,6 +186,9 @@ class TForm1 : public QWidget, public UnitWindow {
     input::Gamepads gamepads_;
     frame::ScreenFrame frame_;
     int shape_revision_ = -1;
+    QPointer<QScreen> unit_screen_;
+    // How many of the unit's rows are drawn above the window's top.
+    int shift_ = 0;
 
     WindowDrag drag_;
     std::optional<lcd::ElementId> drag_element_;

@@ -55,7 +55,9 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
     // The menu takes the pointer and the keyboard until it closes, releases included.
     forget_presses();
     pm_0_menuPopup();
-    pm_0_menu(this, menu_items_, event->globalPos());
+    // Full screen covers the panels, so its menu may open over them.
+    pm_0_menu(this, menu_items_, event->globalPos(),
+              fullscreen_mode_ ? std::optional(screen_rect()) : std::nullopt);
 }
 
 void TForm1::pm_0_menuPopup() {
@@ -108,7 +110,7 @@ void TForm1::pm_10_fullscreenClick() {
     close_game_menu();
     settings_store_.write_boolean("FullscreenMode", fullscreen_mode_);
     park_window();
-    if (!fullscreen_mode_) make_see_through();
+    set_see_through(!fullscreen_mode_);
     Gfx_Init_Skin(skin_index_);
     place_window();
 }

@@ -118,6 +118,17 @@ void Desktop::keys(const QString& window, const QStringList& keys) {
     }
 }
 
+QString Desktop::switch_look(const QString& window) {
+    const QString title = window_name(window);
+    keys(window, {"F12"});
+    QString other;
+    wait_until([&] {
+        other = window_titled(title, 0);
+        return !other.isEmpty() && other != window;
+    });
+    return other != window ? other : QString();
+}
+
 QRect Desktop::geometry(const QString& window) const {
     QRect r;
     for (const QString& line : xdotool({"getwindowgeometry", "--shell", window}).split('\n')) {
@@ -131,7 +142,13 @@ QRect Desktop::geometry(const QString& window) const {
 }
 
 QImage Desktop::screenshot() const {
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    // The whole desktop, every monitor of it: the root window from its corner.
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen->virtualGeometry();
+    const QPoint from = desktop.topLeft() - screen->geometry().topLeft();
+    return screen->grabWindow(0, from.x(), from.y(), desktop.width(), desktop.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QStringList Desktop::trace_lines() const {

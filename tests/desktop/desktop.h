@@ -67,6 +67,9 @@ class Desktop : public testing::Test {
     QRect geometry(const QString& window) const;
     // Gives a window the keyboard (Xvfb has no window manager to do it) and types keys on it.
     static void keys(const QString& window, const QStringList& keys);
+    // Types F12 on the main window and gives the main window of the other look once it shows: each look has
+    // a native window of its own. Empty if none came.
+    QString switch_look(const QString& window);
     QImage screenshot() const;
     // The program's trace, when it was started with ZENDRATHON_TRACE=trace_path(): its lines, and the lines
     // of its buttons' actions.

@@ -83,8 +83,9 @@ TEST_F(Desktop, ShapedWindowOfASkinWithNothingToDrawIsWhollySeeThrough) {
     xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y()), "click", "1"});
     EXPECT_TRUE(wait_until([&] { return !underlay->presses.empty(); })) << "the press went through";
 
-    keys(window, {"F12"});
-    EXPECT_TRUE(wait_until([&] { return geometry(window) == screen; })) << "full screen";
+    const QString full = switch_look(window);
+    ASSERT_FALSE(full.isEmpty());
+    EXPECT_TRUE(wait_until([&] { return geometry(full) == screen; })) << "full screen";
 }
 
 // On a scaled screen the window, its pictures and its shape grow together: every pixel of the unit
@@ -164,13 +165,8 @@ TEST_F(Desktop, FullScreenCoversTheScreenWithTheSkinsLayoutAndF12BringsTheShaped
     EXPECT_EQ(until_frame_shown(all_lit(true), QPoint(0, 0), "fullscreen.png"), 0)
         << "see " << shot_path("fullscreen.png").toStdString();
 
-    const QString title = window_name(window);
-    keys(window, {"F12"});
-    QString shaped;
-    ASSERT_TRUE(wait_until([&] {
-        shaped = window_titled(title, 100);
-        return !shaped.isEmpty() && shaped != window;
-    })) << "a native window of its own for the shaped window";
+    const QString shaped = switch_look(window);
+    ASSERT_FALSE(shaped.isEmpty()) << "a native window of its own for the shaped window";
     const QImage image = all_lit(false);
     const QRect placed((screen.width() - image.width()) / 2, 0, image.width(), image.height());
     EXPECT_TRUE(wait_until([&] { return geometry(shaped) == placed; }));
@@ -181,8 +177,9 @@ TEST_F(Desktop, FullScreenCoversTheScreenWithTheSkinsLayoutAndF12BringsTheShaped
     xdotool({"mousemove", QString::number(through.x()), QString::number(through.y()), "click", "1"});
     EXPECT_TRUE(wait_until([&] { return !underlay->presses.empty(); })) << "the press went through";
 
-    keys(shaped, {"F12"});
-    EXPECT_TRUE(wait_until([&] { return geometry(shaped) == screen; })) << "full screen again";
+    const QString full = switch_look(shaped);
+    ASSERT_FALSE(full.isEmpty());
+    EXPECT_TRUE(wait_until([&] { return geometry(full) == screen; })) << "full screen again";
     EXPECT_TRUE(stored().contains("FullscreenMode=1"));
 }
 

@@ -53,19 +53,21 @@ TEST_F(Desktop, F12SwitchesToFullScreenAndBackF1ShowsTheAboutBoxAndF4OpensTheMan
 
     // The start-up display lasts 30 seconds: every segment, the digits 88:88 and the small 8 included, stays
     // lit through both switches.
-    keys(unit, {"F12"});
-    EXPECT_TRUE(wait_until([&] { return geometry(unit) == screen; })) << "full screen";
+    const QString full = switch_look(unit);
+    ASSERT_FALSE(full.isEmpty());
+    EXPECT_TRUE(wait_until([&] { return geometry(full) == screen; })) << "full screen";
     EXPECT_EQ(until_frame_shown(expected_frame(true, [](core::Unit&) {}), {0, 0}, "switched_full.png"), 0)
         << "see " << shot_path("switched_full.png").toStdString();
-    keys(unit, {"F12"});
-    EXPECT_TRUE(wait_until([&] { return geometry(unit) == placed; })) << "back to the shaped window";
+    const QString shaped = switch_look(full);
+    ASSERT_FALSE(shaped.isEmpty());
+    EXPECT_TRUE(wait_until([&] { return geometry(shaped) == placed; })) << "back to the shaped window";
     EXPECT_EQ(
         until_frame_shown(expected_frame(false, [](core::Unit&) {}), placed.topLeft(), "switched_back.png"),
         0)
         << "see " << shot_path("switched_back.png").toStdString();
     EXPECT_TRUE(stored().contains("FullscreenMode=0"));
 
-    keys(unit, {"F4"});
+    keys(shaped, {"F4"});
     const QString manual = window_titled("Manual");
     ASSERT_FALSE(manual.isEmpty());
     const QRect page = geometry(manual);
@@ -74,7 +76,7 @@ TEST_F(Desktop, F12SwitchesToFullScreenAndBackF1ShowsTheAboutBoxAndF4OpensTheMan
     keys(manual, {"Right"});
     EXPECT_EQ(until_shown(differing(2), "manual_2.png"), 0) << "the right arrow turns to page 2";
 
-    keys(unit, {"F1"});
+    keys(shaped, {"F1"});
     EXPECT_FALSE(window_titled("About the author...").isEmpty()) << "F1 shows the About box";
 }
 

@@ -1,5 +1,6 @@
 // The main window's commands: the menu items, their shortcut keys and the in-window game menu.
 
+#include "shell/context_menu.h"
 #include "shell/form1.h"
 
 #include "dialog_test_support.h"
@@ -276,6 +277,32 @@ TEST_F(GameMenuTest, GapsAndGreyedEntriesDoNothingAndKeysStillWorkTheUnit) {
     QTest::keyClick(form.get(), Qt::Key_3); // TIME leaves the start-up display
     EXPECT_EQ(form->unit().game_mode, core::mode_time_1);
     EXPECT_TRUE(form->game_menu_open());
+}
+
+} // namespace
+
+namespace {
+
+// Full screen's context menu opens at the pointer wherever it fits on the screen, panels' strips included.
+TEST(ContextMenu, OpensAtThePointerInsideTheBoundsItIsGiven) {
+    const QRect screen(0, 0, 1366, 768);
+    const QSize menu(200, 300);
+    struct Case {
+        const char* what;
+        QPoint at;
+        QPoint corner;
+    };
+    const Case cases[] = {
+        {"in a top panel's strip", {683, 10}, {683, 10}},
+        {"in a bottom panel's strip: above the pointer", {683, 758}, {683, 458}},
+        {"at the right edge: left of the pointer", {1300, 100}, {1100, 100}},
+        {"on a second monitor", {1366 + 683, 10}, {1366 + 683, 10}},
+    };
+    for (const Case& c : cases) {
+        const QRect bounds = c.at.x() >= 1366 ? screen.translated(1366, 0) : screen;
+        EXPECT_EQ(shell::menu_position(c.at, menu, bounds), c.corner) << c.what;
+    }
+    EXPECT_EQ(shell::menu_position({10, 10}, {200, 900}, screen), QPoint(10, 0)) << "taller than the screen";
 }
 
 } // namespace

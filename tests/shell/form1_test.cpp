@@ -89,13 +89,15 @@ TEST_F(Form1Test, DraggingTheBackgroundSlidesTheWindowUpButNotInFullScreen) {
         shell::TForm1 form(folder.path(), messages, store, links);
         ASSERT_TRUE(form.Gfx_Init_Skin(1));
         form.place_window();
-        const QPoint placed = form.pos();
+        const QPoint placed = form.unit_position();
         QTest::mousePress(&form, Qt::LeftButton, {}, QPoint(20, 40));
         QMouseEvent move(QEvent::MouseMove, QPointF(20, 30), form.mapToGlobal(QPointF(20, 30)), Qt::NoButton,
                          Qt::LeftButton, {});
         QApplication::sendEvent(&form, &move);
         QTest::mouseRelease(&form, Qt::LeftButton, {}, QPoint(20, 30));
-        EXPECT_EQ(form.pos(), fullscreen ? placed : placed - QPoint(0, 10)) << "full screen " << fullscreen;
+        EXPECT_EQ(form.unit_position(), fullscreen ? placed : placed - QPoint(0, 10))
+            << "full screen " << fullscreen;
+        EXPECT_EQ(form.pos(), placed) << "the window stays in the work area; the unit is drawn higher in it";
     }
 }
 

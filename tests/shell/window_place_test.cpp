@@ -6,16 +6,19 @@
 
 namespace {
 
-// The pointer pressed at a point of the window, then moved through points on the screen; the element
-// pressed lies at the window's origin and moves with it. Gives the window's top-left after the moves.
-QPoint drag(QPoint window, int area_top, QPoint press, const std::vector<QPoint>& moves) {
+// The pointer pressed at a point of the unit, then moved through points on the screen.
+// The unit's top-left after the moves; the element pressed lies at the unit's origin and moves with it.
+QPoint drag(QPoint unit, int area_top, QPoint press, const std::vector<QPoint>& moves) {
     shell::WindowDrag d;
-    d.press(press.x(), press.y(), window.y(), area_top);
+    d.press(press.x(), press.y(), unit.y(), area_top);
     for (QPoint pointer : moves) {
-        const QPoint at = pointer - window;
-        window = d.move(window, 683, at.x(), at.y());
+        const QPoint at = pointer - unit;
+        const shell::UnitPlace place = d.move(unit, 683, at.x(), at.y());
+        EXPECT_GE(place.window.y(), area_top) << "the window stays in the work area";
+        EXPECT_GE(place.shift, 0);
+        unit = place.unit();
     }
-    return window;
+    return unit;
 }
 
 // The pointer's way from one screen row to another in steps of `step` pixels, the last one shorter.
@@ -81,6 +84,48 @@ TEST(WindowPlace, PlacedAtTheTopOfTheWorkAreaCentredInIt) {
         << "on a second screen";
     EXPECT_EQ(shell::windowed_position(QRect(0, 0, 300, 600), {314, 683}), QPoint(-7, 0));
     EXPECT_EQ(shell::parked_position(QRect(0, 0, 1920, 1080)), QPoint(-1920, -1080));
+}
+
+TEST(WindowPlace, AUnitAboveTheWorkAreaIsDrawnShiftedInAWindowAtItsTop) {
+    EXPECT_EQ(shell::unit_place({100, 50}, 30).window, QPoint(100, 50));
+    EXPECT_EQ(shell::unit_place({100, 50}, 30).shift, 0);
+    EXPECT_EQ(shell::unit_place({100, -170}, 30).window, QPoint(100, 30));
+    EXPECT_EQ(shell::unit_place({100, -170}, 30).shift, 200);
+}
+
+// Two 1366x768 monitors side by side on a 2732x768 desktop.
+TEST(WorkArea, EachMonitorLosesOnlyThePanelStripsOnIt) {
+    using shell::Strut;
+    const QSize root(2732, 768);
+    const QRect left(0, 0, 1366, 768);
+    const QRect right(1366, 0, 1366, 768);
+    struct Case {
+        const char* what;
+        std::vector<Strut> struts;
+        QRect left_area;
+        QRect right_area;
+    };
+    const Case cases[] = {
+        {"no panel", {}, left, right},
+        {"a top panel on the left monitor", {{Strut::top, 30, 0, 1365}}, QRect(0, 30, 1366, 738), right},
+        {"a top panel on each",
+         {{Strut::top, 30, 0, 1365}, {Strut::top, 30, 1366, 2731}},
+         QRect(0, 30, 1366, 738),
+         QRect(1366, 30, 1366, 738)},
+        {"a bottom panel on the right one",
+         {{Strut::bottom, 40, 1366, 2731}},
+         left,
+         QRect(1366, 0, 1366, 728)},
+        {"a dock at the desktop's left and right edges",
+         {{Strut::left, 50, 0, 767}, {Strut::right, 60, 0, 767}},
+         QRect(50, 0, 1316, 768),
+         QRect(1366, 0, 1306, 768)},
+        {"an empty strip takes nothing", {{Strut::top, 0, 0, 2731}}, left, right},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(shell::monitor_work_area(left, root, c.struts), c.left_area) << c.what;
+        EXPECT_EQ(shell::monitor_work_area(right, root, c.struts), c.right_area) << c.what;
+    }
 }
 
 } // namespace
