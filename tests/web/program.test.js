@@ -1,8 +1,11 @@
 // The program around the unit: the splash screen as the page's start and its stored choices, the context
 // menu's items and shortcut keys, the key settings, the manual, full screen with the game menu, phones,
-// and the page playing offline once it has been opened.
+// the page playing offline once it has been opened, and a new build of it taking over.
 const assert = require('assert');
+const child_process = require('child_process');
+const crypto = require('crypto');
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
 const test = require('node:test');
 const driver = require('./page_driver');
@@ -45,7 +48,7 @@ test('a first visit: the splash screen, PLAY, the lit unit full screen, then the
         await page.select('#cb_skin', 'Midnight (classic unit)');
         await page.keyboard.press('Digit1');
         assert.strictEqual(await shown(page, '#btn_play'), false);
-        assert.match(await page.$eval('#im_skin_preview', e => e.src), /Graphics\/Skin1\/SkinPreview\.png$/);
+        assert.match(await page.$eval('#im_skin_preview', e => e.src), /Graphics\/Skin1\/SkinPreview\.png\?v=\w+$/);
         await page.select('#cb_sound', '(no sound)');
         assert.strictEqual(await shown(page, '#btn_play'), true);
         await page.keyboard.press('Enter');
@@ -241,7 +244,7 @@ test('the manual: its pages by keys and buttons, kept between openings', async f
     try {
         const page = await driver.open_page(browser, url, {clock});
         const state = () => page.evaluate(() => [PageManual.manual_page, btn_left.hidden, btn_right.hidden,
-                                                 im_page_top.getAttribute('src')]);
+                                                 im_page_top.getAttribute('src').split('?')[0]]);
         await page.keyboard.press('F4');
         assert.deepStrictEqual(await state(), [1, true, false, 'Graphics/Manual/1.bmp']);
         // A held key only shows its button pressed; the page turns when it goes up.
@@ -417,33 +420,108 @@ test('once opened, the page plays with no network', async function () {
     }
 });
 
-test('a new version of the page replaces the kept one on the next visit', async function () {
-    const extra = {};
-    const {url} = await driver.serve(extra);
+// Two builds of the page in folders of their own, aged for a host that sends Last-Modified: the first ten
+// days old, so that the browser takes its files for fresh for a day, the second one day old. The second is
+// the first with another script, readme and picture of the first skin's unit, and its version written anew.
+function two_builds(root) {
+    const builds = ['first', 'second'].map(name => path.join(root, name));
+    for (const build of builds)
+        fs.cpSync(process.env.ZENDRATHON_PAGE_DIR, build, {recursive: true, filter: file => !file.endsWith('.gz')});
+    const second = builds[1];
+    fs.appendFileSync(path.join(second, 'zendrathon.js'), '\n// The second build.\n');
+    fs.appendFileSync(path.join(second, 'Readme.txt'), 'The second build.\n');
+    fs.appendFileSync(path.join(second, 'Graphics/Skin1/unit.png'), 'The second build.');
+    const sources = path.join(__dirname, '../../web');
+    child_process.execFileSync('cmake', ['-DPAGE_DIR=' + second, '-DSOURCE_DIR=' + sources, '-P',
+                                         path.join(sources, 'page_version.cmake')]);
+    builds.forEach(function (build, n) {
+        const time = new Date(Date.now() - [10, 1][n] * 86400000);
+        for (const file of fs.readdirSync(build, {recursive: true})) fs.utimesSync(path.join(build, file), time, time);
+    });
+    return builds;
+}
+
+// python3's http.server on the folder, which sends Last-Modified and no Cache-Control as most static hosts
+// do; resolves to its address and the addresses asked of it, as it logs them.
+function static_host(folder) {
+    const server = child_process.spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory',
+                                                   folder], {stdio: ['ignore', 'pipe', 'pipe']});
+    const requests = [];
+    server.stderr.on('data', data => requests.push(...Array.from(String(data).matchAll(/"GET (\S+) HTTP/g), m => m[1])));
+    return new Promise(function (resolve, reject) {
+        server.stdout.on('data', function (data) {
+            const port = /port (\d+)/.exec(String(data));
+            if (port) resolve({url: `http://127.0.0.1:${port[1]}/`, requests, server});
+        });
+        server.on('exit', code => reject(new Error('the server ended: ' + code)));
+    });
+}
+
+// What the page's service worker keeps, address to the SHA-256 of the file kept, and the addresses the page
+// has asked for.
+async function kept_files(page) {
+    return page.evaluate(async function () {
+        const cache = await caches.open((await caches.keys())[0]);
+        const kept = {};
+        for (const request of await cache.keys()) {
+            const bytes = await (await cache.match(request)).arrayBuffer();
+            const digest = Array.from(new Uint8Array(await crypto.subtle.digest('SHA-256', bytes)));
+            kept[request.url] = digest.map(b => b.toString(16).padStart(2, '0')).join('');
+        }
+        return {kept, asked: performance.getEntriesByType('resource').map(entry => entry.name)};
+    });
+}
+
+test('a new build on a host that sends only Last-Modified runs from the visit after the one that finds it', async function () {
+    const root = fs.mkdtempSync(path.join(os.tmpdir(), 'zendrathon-builds-'));
+    const [first, second] = two_builds(root);
+    const served = path.join(root, 'served');
+    fs.symlinkSync(first, served);
+    const {url, requests, server} = await static_host(served);
     const browser = await driver.launch();
     try {
+        // The first visit: the service worker keeps the page (every file of the folder but the service worker,
+        // and the page's own address), and nothing is asked of the host twice.
+        const file_count = fs.readdirSync(first, {recursive: true}).filter(f => fs.statSync(path.join(first, f)).isFile()).length;
         const page = await driver.open_page(browser, url, {clock});
-        await page.evaluate(() => navigator.serviceWorker.ready);
-        // The server now has a new version: another readme, and so another service worker.
-        const worker = fs.readFileSync(path.join(process.env.ZENDRATHON_PAGE_DIR, 'service_worker.js'), 'utf8');
-        extra['/Readme.txt'] = {type: 'text/plain', body: 'The new readme'};
-        extra['/service_worker.js'] = {type: 'text/javascript', body: worker.replace(/const version = '[^']*'/, "const version = 'next'")};
+        await page.waitForFunction(async function (count) {
+            const names = await caches.keys();
+            return names.length === 1 && (await (await caches.open(names[0])).keys()).length === count;
+        }, {polling: 200, timeout: 60000}, file_count);
+        assert.deepStrictEqual(requests.filter((request, n) => requests.indexOf(request) !== n), []);
+
+        // The host has the second build. The next visit runs the first, kept, and the browser installs the
+        // second's service worker, which keeps the second build in place of the first.
+        fs.symlinkSync(second, served + '.new');
+        fs.renameSync(served + '.new', served);
         await page.reload();
         await driver.lit(page);
-        await page.waitForFunction(async () => (await caches.keys()).join() === 'zendrathon-next', {polling: 200});
+        const version = /const version = '(\w+)'/.exec(fs.readFileSync(path.join(second, 'service_worker.js'), 'utf8'))[1];
+        await page.waitForFunction(async name => (await caches.keys()).join() === name, {polling: 200, timeout: 60000},
+                                   'zendrathon-' + version);
+
+        // The visit after it runs the second build: every file kept is the second build's, and the page asked
+        // for nothing that is not kept.
         await page.reload();
         await driver.lit(page);
+        const {kept, asked} = await kept_files(page);
+        for (const [address, digest] of Object.entries(kept)) {
+            const file = decodeURIComponent(new URL(address).pathname.slice(1)) || 'index.html';
+            assert.strictEqual(digest, crypto.createHash('sha256').update(fs.readFileSync(path.join(second, file))).digest('hex'), file);
+        }
+        assert.deepStrictEqual(asked.filter(address => !(address in kept)), []);
         await page.keyboard.press('F2');
-        await page.waitForFunction(() => document.querySelector('#document pre').textContent === 'The new readme');
+        await page.waitForFunction(() => document.querySelector('#document pre').textContent.endsWith('The second build.\n'));
     } finally {
         await browser.close();
+        server.kill();
+        fs.rmSync(root, {recursive: true, force: true});
     }
 });
 
 test("the page's own server sends the gzip copies to a browser that takes them", async function () {
-    const {spawn} = require('child_process');
     const script = path.join(__dirname, '../../scripts/web_server.py');
-    const server = spawn('python3', [script, '0', process.env.ZENDRATHON_PAGE_DIR], {stdio: ['ignore', 'pipe', 'inherit']});
+    const server = child_process.spawn('python3', [script, '0', process.env.ZENDRATHON_PAGE_DIR], {stdio: ['ignore', 'pipe', 'inherit']});
     const browser = await driver.launch();
     try {
         const url = await new Promise(function (resolve, reject) {

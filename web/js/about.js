@@ -11,7 +11,7 @@ const PageAbout = {
                       ['la_birthdate', 'Birth date:', PageMaker.author_birth_date], ['la_job', 'Occupation:', PageMaker.author_job],
                       ['la_hobby', 'Hobby:', PageMaker.author_hobby]];
         element.innerHTML = '<div class="caption">About the author...<button class="close_box" type="button" aria-label="Close">\u00d7</button></div>' +
-            '<div class="client"><img id="im_picture" src="Graphics/About/Author.png" alt="">' +
+            '<div class="client"><img id="im_picture" src="' + PageFiles.address('Graphics/About/Author.png') + '" alt="">' +
             rows.map(function (row, n) {
                 return '<div class="name" style="top:' + (8 + 24 * n) + 'px" id="' + row[0] + '_1"></div>' +
                        '<div class="value" style="top:' + (8 + 24 * n) + 'px" id="' + row[0] + '_2"></div>';

@@ -19,7 +19,7 @@ const PageDocuments = {
         const text = element.querySelector('pre');
         text.textContent = '';
         PageDialogs.show(PageDocuments.dialog);
-        fetch(file).then(function (response) {
+        fetch(PageFiles.address(file)).then(function (response) {
             if (!response.ok) throw new Error(response.status);
             return response.text();
         }).then(function (content) {

@@ -83,7 +83,7 @@ const PageManual = {
     Vid_Show_Page: function () {
         const {page, dir, buttons} = PageManual.dialog;
         page.classList.remove('placeholder');
-        page.src = (dir + PageManual.manual_page + '.bmp').split('/').map(encodeURIComponent).join('/');
+        page.src = PageFiles.address(dir + PageManual.manual_page + '.bmp');
         // The other arrow is left as it is on the first and last page: it may be held down right now.
         if (PageManual.manual_page === 1) {
             buttons.left.hidden = true;

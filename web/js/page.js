@@ -22,8 +22,7 @@ const PageMain = {
             delete PageEarly.files[path];
             return early;
         }
-        const url = path.split('/').map(encodeURIComponent).join('/');
-        return fetch(url).then(function (response) {
+        return fetch(PageFiles.address(path)).then(function (response) {
             return response.ok ? response.blob() : null;
         }).catch(function () {
             return null;
@@ -100,8 +99,9 @@ const PageMain = {
     },
 
     // Plays with no network once it has been opened: the page's files are kept by a service worker. Its
-    // installation fetches every file of the page, so it is registered only once the unit is lit, or while
-    // the splash screen waits for the player, never while the unit's own files are on their way.
+    // installation fetches every file of the page that this visit has not, so it is registered only once the
+    // unit is lit, or while the splash screen waits for the player, never while the unit's own files are on
+    // their way.
     keep_for_offline: function () {
         if (PageMain.kept || !('serviceWorker' in navigator) || !window.isSecureContext) return;
         PageMain.kept = true;

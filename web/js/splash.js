@@ -72,7 +72,7 @@ const PageSplash = {
         }
         // The pictures are fetched only now: a returning player who starts at once never needs them.
         element.querySelectorAll('img[data-src]').forEach(function (picture) {
-            picture.src = picture.dataset.src;
+            picture.src = PageFiles.address(picture.dataset.src);
         });
         PageSplash.Vid_im_skin_preview();
         PageDialogs.show(PageSplash.dialog);
@@ -104,7 +104,7 @@ const PageSplash = {
         const skin = PageSplash.selected('cb_skin');
         const file = skin >= 0 ? UTF8ToString(_page_skin_preview(skin + 1)) : '';
         if (file) {
-            preview.src = file.split('/').map(encodeURIComponent).join('/');
+            preview.src = PageFiles.address(file);
             preview.hidden = false;
         } else {
             preview.removeAttribute('src');
