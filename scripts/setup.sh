@@ -22,6 +22,7 @@ test)
         libgtest-dev libgmock-dev libbenchmark-dev clang-format
         desktop-file-utils lintian
         xvfb xauth xdotool x11-utils tigervnc-standalone-server openbox tint2
+        iproute2
     )
     ;;
 *)
