@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -85,15 +86,19 @@ TEST_F(SkinLoader, PlacesAndSizesAtTheEndsOfIntAreTakenWithinReach) {
         const char* fullscreen_section;
         const char* image_keys; // of Image1, whose picture is the 4 by 4 unit picture
         bool fullscreen;
-        QRect element; // of Image1
+        std::array<int, 4> element; // Image1's left, top, width and height
     };
     const Case cases[] = {
-        {"", "Left=0x7fffffff\nTop=-2147483648\nWidth=4\nHeight=4\n", false, QRect(most, -most, 4, 4)},
-        {"", "Left=-1\nTop=1\nWidth=2147483647\nHeight=$80000000\n", false, QRect(-1, 1, most, -most)},
+        {"", "Left=0x7fffffff\nTop=-2147483648\nWidth=4\nHeight=4\n", false, {most, -most, 4, 4}},
+        {"", "Left=-1\nTop=1\nWidth=2147483647\nHeight=$80000000\n", false, {-1, 1, most, -most}},
         {"GameOffsetX=2147483647\nGameOffsetY=-2147483648\n",
-         "Left=2147483647\nTop=-2147483648\nWidth=4\nHeight=4\n", true, QRect(2 * most, -2 * most, 4, 4)},
-        {"GameOffsetX=-0x7fffffff\n", "Left=5\nTop=5\nWidth=0x7fffffff\nHeight=0x7fffffff\n", true,
-         QRect(-most + 5, 5, most, most)},
+         "Left=2147483647\nTop=-2147483648\nWidth=4\nHeight=4\n",
+         true,
+         {2 * most, -2 * most, 4, 4}},
+        {"GameOffsetX=-0x7fffffff\n",
+         "Left=5\nTop=5\nWidth=0x7fffffff\nHeight=0x7fffffff\n",
+         true,
+         {-most + 5, 5, most, most}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.fullscreen_section) + c.image_keys);
@@ -103,7 +108,7 @@ TEST_F(SkinLoader, PlacesAndSizesAtTheEndsOfIntAreTakenWithinReach) {
         const auto applied = apply(window, entry, c.fullscreen);
         ASSERT_TRUE(applied.look);
         const lcd::Element& e = window.element(ElementId::im_background);
-        EXPECT_EQ(QRect(e.left, e.top, e.width, e.height), c.element);
+        EXPECT_EQ((std::array{e.left, e.top, e.width, e.height}), c.element);
         // Composing the frame and finding what changed reach the element's right and bottom edges.
         frame::ScreenFrame frame;
         frame.set_look(*applied.look, window);
