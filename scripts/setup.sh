@@ -22,7 +22,7 @@ test)
         libgtest-dev libgmock-dev libbenchmark-dev clang-format
         desktop-file-utils lintian
         xvfb xauth xdotool x11-utils x11-xserver-utils tigervnc-standalone-server openbox tint2
-        mutter xfwm4 xfconf dbus-daemon
+        mutter xfwm4 xfconf dbus-daemon iproute2
     )
     ;;
 *)

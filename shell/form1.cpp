@@ -78,10 +78,11 @@ void TForm1::FormCreate() {
     setFocusPolicy(Qt::StrongFocus);
     park_window();
 
-    if (auto list = skin::read_skin_list(program_dir_)) {
+    skin::LoadError error;
+    if (auto list = skin::read_skin_list(program_dir_, &error)) {
         skin_list_ = std::move(*list);
     } else {
-        messages_.error(QString::fromUtf8(skin::config_missing_message));
+        messages_.error(QString::fromStdString(skin::config_failure_message(error)));
         end_program();
     }
     fullscreen_mode_ = settings_store_.read_boolean("FullscreenMode", true);

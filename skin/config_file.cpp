@@ -31,8 +31,13 @@ SkinList read_skin_list(const IniFile& config) {
     return list;
 }
 
-std::optional<SkinList> read_skin_list(const std::filesystem::path& program_dir) {
-    const auto config = IniFile::load(config_file_path(program_dir));
+std::string config_failure_message(const LoadError& error) {
+    return "Configuration file (" + std::string(config_file_name) + ") " + error.for_player() +
+           ". Please reinstall the game.";
+}
+
+std::optional<SkinList> read_skin_list(const std::filesystem::path& program_dir, LoadError* error) {
+    const auto config = IniFile::load(config_file_path(program_dir), error);
     if (!config) return std::nullopt;
     return read_skin_list(*config);
 }

@@ -15,6 +15,9 @@ namespace skin {
 inline constexpr std::string_view config_file_name = "Config.ini";
 inline constexpr std::string_view config_missing_message =
     "Configuration file (Config.ini) not found. Please reinstall the game.";
+// What the player is told when Config.ini gives no skin list: config_missing_message, or for a file too
+// large to be one "Configuration file (Config.ini) is too large (over 4 MB). Please reinstall the game."
+std::string config_failure_message(const LoadError& error);
 inline constexpr int max_skin_count = 99;
 
 // One skin as declared in section Skin<N>; the texts are kept as written (backslashes included).
@@ -49,8 +52,9 @@ std::string with_trailing_delimiter(std::string path);
 std::filesystem::path config_file_path(const std::filesystem::path& program_dir);
 
 SkinList read_skin_list(const IniFile& config);
-// Nothing when Config.ini is missing (or unreadable): the caller shows config_missing_message.
-std::optional<SkinList> read_skin_list(const std::filesystem::path& program_dir);
+// Nothing when Config.ini is missing or unreadable; `error`, when given, then receives why, for
+// config_failure_message.
+std::optional<SkinList> read_skin_list(const std::filesystem::path& program_dir, LoadError* error = nullptr);
 
 ManualSettings read_manual_settings(const IniFile& config);
 // A missing file gives the defaults.

@@ -164,10 +164,16 @@ IniFile IniFile::parse(std::string_view text) {
     return file;
 }
 
-std::optional<IniFile> IniFile::load(const std::filesystem::path& file, std::string* why) {
+std::string LoadError::for_player() const {
+    constexpr std::size_t megabyte = 1024 * 1024;
+    return too_large ? "is too large (over " + std::to_string(max_file_size / megabyte) + " MB)"
+                     : "not found";
+}
+
+std::optional<IniFile> IniFile::load(const std::filesystem::path& file, LoadError* error) {
     const WholeFile read = read_whole_file(file, max_file_size);
     if (!read) {
-        if (why != nullptr) *why = read.error;
+        if (error != nullptr) *error = {read.error, read.too_large};
         return std::nullopt;
     }
     return parse(read.bytes);

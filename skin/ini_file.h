@@ -48,12 +48,21 @@ struct Colour {
 // Colours are strict: a text that is not an integer is an error for the caller, never a default.
 std::optional<Colour> parse_colour(std::string_view text);
 
+// Why a file gave no IniFile.
+struct LoadError {
+    std::string why;        // the reason in full: "No such file or directory", "not a regular file", ...
+    bool too_large = false; // the file is there but larger than max_file_size
+
+    // The player is told "not found", or "is too large (over 4 MB)": what a new copy of the file mends.
+    std::string for_player() const;
+};
+
 class IniFile {
   public:
     static IniFile parse(std::string_view text);
     // Nothing when the file is missing, is not a regular file (a folder, a device, a named pipe), is larger
-    // than max_file_size or cannot be read; `why`, when given, then receives the reason for a message.
-    static std::optional<IniFile> load(const std::filesystem::path& file, std::string* why = nullptr);
+    // than max_file_size or cannot be read; `error`, when given, then receives why.
+    static std::optional<IniFile> load(const std::filesystem::path& file, LoadError* error = nullptr);
 
     bool has_section(std::string_view section) const;
     // The value of a key that is present (possibly empty); nothing when the key or its section is absent.

@@ -1,6 +1,7 @@
 // The desktop's picture decoder: Qt's image readers.
 
 #include "skin/picture_decoder.h"
+#include "skin/skin_pictures.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -79,8 +80,11 @@ class DecoderOutput {
     int saved_ = -1;
 };
 
-// Reads through a buffer over the bytes, by the format named, never by the content.
+// Reads through a buffer over the bytes, by the format named, never by the content. What a picture may
+// take is the skin's budget, the program's own limit: Qt's smaller default (128 MB) would refuse a picture
+// the budget has room for.
 template <typename Read> auto with_reader(std::span<const char> bytes, PictureFormat format, Read read) {
+    QImageReader::setAllocationLimit(static_cast<int>(picture_budget >> 20));
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);

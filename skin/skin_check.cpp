@@ -72,6 +72,8 @@ class SkinChecker {
         unit_size(*ini, file);
         integer(*ini, "Fullscreen", "BackdropStretch", 0);
         integer(*ini, "Fullscreen", "LogoPosition", file.logo_position);
+        position(*ini, "Fullscreen", "GameOffsetX");
+        position(*ini, "Fullscreen", "GameOffsetY");
         colour(*ini, "Fullscreen", "BgColor", file.bg_color, default_bg_color);
         colour(*ini, "Shaped", "TranspColor", file.transp_color, default_transp_color);
         written_names(*ini);
@@ -129,12 +131,12 @@ class SkinChecker {
         const auto skin_file = skin_file_path(program_dir_, entry_);
         if (matches_only_ignoring_case(folder_, entry_.skin_file))
             add_config(Problem::case_only_match, "SkinFile", only_ignoring_case(entry_.skin_file, skin_file));
-        std::string why;
-        auto ini = IniFile::load(skin_file, &why);
+        LoadError error;
+        auto ini = IniFile::load(skin_file, &error);
         if (!ini)
             add_config(Problem::missing_file, "SkinFile",
-                       names(entry_.path + entry_.skin_file, skin_file) + ", which cannot be read (" + why +
-                           "); the program says: " + skin_file_missing_message(entry_));
+                       names(entry_.path + entry_.skin_file, skin_file) + ", which cannot be read (" +
+                           error.why + "); the program says: " + skin_file_failure_message(entry_, error));
         in_line_order(findings_.begin(), findings_.end());
         return ini;
     }
@@ -184,6 +186,17 @@ class SkinChecker {
                 in_quotes(*text) + " is not an integer; " + std::to_string(fallback) + " is used", image);
     }
 
+    // A place or size beyond max_position is taken as the nearest within it.
+    void position(const IniFile& ini, const std::string& section, std::string_view key, int image = 0) {
+        const auto text = ini.find(section, key);
+        const auto value = text ? parse_integer(*text) : std::nullopt;
+        if (!value || clamped_position(*value) == *value) return;
+        add(Problem::invalid_number, "[" + section + "] " + std::string(key), ini.key_line(section, key),
+            std::to_string(*value) + " is outside " + std::to_string(-max_position) + ".." +
+                std::to_string(max_position) + "; " + std::to_string(clamped_position(*value)) + " is used",
+            image);
+    }
+
     void unit_size(const IniFile& ini, const SkinFile& file) {
         integer(ini, "Common", "GameWidth", SkinFile{}.game_width);
         integer(ini, "Common", "GameHeight", SkinFile{}.game_height);
@@ -230,8 +243,10 @@ class SkinChecker {
                 "no section, so this skin gives " + name + " no picture, place or size", n);
             return;
         }
-        for (const char* key : {"Height", "Left", "Top", "Width"})
+        for (const char* key : {"Height", "Left", "Top", "Width"}) {
             integer(ini, section, key, 0, n);
+            position(ini, section, key, n);
+        }
         if (names_picture(image.filename))
             picture(pictures_, "[" + section + "] Filename", ini.key_line(section, "Filename"),
                     image.filename, e.transparent, for_element, n);
@@ -251,10 +266,9 @@ class SkinChecker {
         }
         const UnitSize unit = skin::unit_size(file);
         if (image.width <= 0 || image.height <= 0) return;
-        // In 64 bits, so a huge Left or Width cannot wrap around into the unit.
-        const std::int64_t right = std::int64_t{image.left} + image.width;
-        const std::int64_t bottom = std::int64_t{image.top} + image.height;
-        if (image.left >= 0 && image.top >= 0 && right <= unit.width && bottom <= unit.height) return;
+        if (image.left >= 0 && image.top >= 0 && image.left + image.width <= unit.width &&
+            image.top + image.height <= unit.height)
+            return;
         add(Problem::outside_unit, "[" + section + "]", ini.section_line(section),
             name + " at Left " + std::to_string(image.left) + ", Top " + std::to_string(image.top) +
                 ", Width " + std::to_string(image.width) + ", Height " + std::to_string(image.height) +
@@ -387,11 +401,11 @@ CheckReport check_skins(const std::filesystem::path& program_dir) {
              "found only as '" +
                  config_file_path(program_dir).lexically_relative(program_dir).generic_string() +
                  "', by ignoring letter case"});
-    std::string why;
-    const auto config = IniFile::load(config_file_path(program_dir), &why);
+    LoadError error;
+    const auto config = IniFile::load(config_file_path(program_dir), &error);
     if (!config) {
         report.config.push_back({Problem::missing_file, std::string(config_file_name),
-                                 why + "; the program says: " + std::string(config_missing_message)});
+                                 error.why + "; the program says: " + config_failure_message(error)});
         return report;
     }
     const SkinList list = read_skin_list(*config);

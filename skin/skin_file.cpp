@@ -51,11 +51,19 @@ ColourSetting read_colour(const IniFile& file, std::string_view section, std::st
 OffsetSetting read_offset(const IniFile& file, std::string_view key) {
     OffsetSetting setting;
     setting.text = file.read_string("Fullscreen", key, "Center");
-    setting.integer = parse_integer(setting.text);
+    if (const auto integer = parse_integer(setting.text)) setting.integer = clamped_position(*integer);
     return setting;
 }
 
+int read_position(const IniFile& file, std::string_view section, std::string_view key) {
+    return clamped_position(file.read_integer(section, key, 0));
+}
+
 } // namespace
+
+int clamped_position(int value) {
+    return std::clamp(value, -max_position, max_position);
+}
 
 bool names_picture(std::string_view file_name) {
     return !file_name.empty() && file_name != no_picture;
@@ -81,10 +89,10 @@ SkinFile read_skin_file(const IniFile& file) {
         ImageSection& image = skin.images[i];
         image.present = file.has_section(section);
         image.filename = file.read_string(section, "Filename", "");
-        image.height = file.read_integer(section, "Height", 0);
-        image.left = file.read_integer(section, "Left", 0);
-        image.top = file.read_integer(section, "Top", 0);
-        image.width = file.read_integer(section, "Width", 0);
+        image.height = read_position(file, section, "Height");
+        image.left = read_position(file, section, "Left");
+        image.top = read_position(file, section, "Top");
+        image.width = read_position(file, section, "Width");
     }
     return skin;
 }
@@ -102,8 +110,8 @@ bool reads_key(std::string_view section, std::string_view key) {
     return known != nullptr && named(known->keys);
 }
 
-std::optional<SkinFile> load_skin_file(const std::filesystem::path& file) {
-    const auto ini = IniFile::load(file);
+std::optional<SkinFile> load_skin_file(const std::filesystem::path& file, LoadError* error) {
+    const auto ini = IniFile::load(file, error);
     if (!ini) return std::nullopt;
     return read_skin_file(*ini);
 }
@@ -112,9 +120,9 @@ std::filesystem::path skin_file_path(const std::filesystem::path& program_dir, c
     return resolve_path(program_dir, entry.path + entry.skin_file);
 }
 
-std::string skin_file_missing_message(const skin_entry& entry) {
-    return "Skin configuration file (" + entry.path + entry.skin_file +
-           ") not found. Please reinstall the skin.";
+std::string skin_file_failure_message(const skin_entry& entry, const LoadError& error) {
+    return "Skin configuration file (" + entry.path + entry.skin_file + ") " + error.for_player() +
+           ". Please reinstall the skin.";
 }
 
 } // namespace skin

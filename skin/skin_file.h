@@ -26,15 +26,22 @@ struct ColourSetting {
     std::optional<Colour> colour;
 };
 
+// An element's Left, Top, Width and Height and the offsets GameOffsetX and GameOffsetY are taken within
+// -max_position..max_position: a million pixels is past any unit or screen, and an offset, a place and a
+// size added up stay far inside an int.
+inline constexpr int max_position = 1 << 20;
+int clamped_position(int value);
+
 // GameOffsetX/GameOffsetY: an integer or any other text ("Center").
 struct OffsetSetting {
     std::string text;
-    std::optional<int> integer;
+    std::optional<int> integer; // within max_position
 
     // The integer when it is one other than 0; otherwise `fallback` (centred or at the edge).
     int offset_or(int fallback) const { return integer && *integer != 0 ? *integer : fallback; }
 };
 
+// Places and sizes within max_position.
 struct ImageSection {
     bool present = false; // the file has a section Image<N>
     std::string filename;
@@ -67,12 +74,13 @@ SkinFile read_skin_file(const IniFile& file);
 // "Image104" are read; "Image01" and "Image105" are not.
 bool reads_section(std::string_view section);
 bool reads_key(std::string_view section, std::string_view key);
-// Nothing when the file is missing or unreadable.
-std::optional<SkinFile> load_skin_file(const std::filesystem::path& file);
+// Nothing when the file is missing or unreadable; `error`, when given, then receives why.
+std::optional<SkinFile> load_skin_file(const std::filesystem::path& file, LoadError* error = nullptr);
 
 // Program folder + the skin's folder + its skin file, found without regard to case.
 std::filesystem::path skin_file_path(const std::filesystem::path& program_dir, const skin_entry& entry);
-// "Skin configuration file (Graphics\Skin1\Skin.ini) not found. Please reinstall the skin."
-std::string skin_file_missing_message(const skin_entry& entry);
+// "Skin configuration file (Graphics\Skin1\Skin.ini) not found. Please reinstall the skin.", or for a file
+// too large to be one "... (Graphics\Skin1\Skin.ini) is too large (over 4 MB). Please reinstall the skin."
+std::string skin_file_failure_message(const skin_entry& entry, const LoadError& error = {});
 
 } // namespace skin

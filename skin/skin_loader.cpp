@@ -107,9 +107,10 @@ UnitSize unit_size(const SkinFile& file) {
 SkinApplied Gfx_Init_Skin(lcd::Lcd& window, const std::filesystem::path& program_dir, const skin_entry& entry,
                           bool fullscreen_mode, int screen_width, int screen_height) {
     SkinApplied result;
-    const auto file = load_skin_file(skin_file_path(program_dir, entry));
+    LoadError error;
+    const auto file = load_skin_file(skin_file_path(program_dir, entry), &error);
     if (!file) {
-        result.messages.push_back(skin_file_missing_message(entry));
+        result.messages.push_back(skin_file_failure_message(entry, error));
         return result;
     }
     SkinLook look;

@@ -34,9 +34,11 @@ WholeFile failed(std::string why) {
     return {{}, std::move(why)};
 }
 
-std::string too_large(std::size_t max_size) {
+WholeFile too_large(std::size_t max_size) {
     constexpr std::size_t megabyte = 1024 * 1024;
-    return "the file is too large (over " + std::to_string((max_size + megabyte - 1) / megabyte) + " MB)";
+    return {{},
+            "the file is too large (over " + std::to_string((max_size + megabyte - 1) / megabyte) + " MB)",
+            true};
 }
 
 } // namespace
@@ -48,7 +50,7 @@ WholeFile read_whole_file(const std::filesystem::path& file, std::size_t max_siz
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) return failed(system_error());
     if (!S_ISREG(info.st_mode)) return failed("not a regular file");
-    if (static_cast<std::uintmax_t>(info.st_size) > max_size) return failed(too_large(max_size));
+    if (static_cast<std::uintmax_t>(info.st_size) > max_size) return too_large(max_size);
 
     // The size is only a hint: files under /proc say 0 and a file may grow while it is read.
     WholeFile result;
@@ -59,8 +61,7 @@ WholeFile read_whole_file(const std::filesystem::path& file, std::size_t max_siz
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return failed(system_error());
         if (got == 0) return result;
-        if (static_cast<std::size_t>(got) > max_size - result.bytes.size())
-            return failed(too_large(max_size));
+        if (static_cast<std::size_t>(got) > max_size - result.bytes.size()) return too_large(max_size);
         result.bytes.append(buffer.data(), static_cast<std::size_t>(got));
     }
 }

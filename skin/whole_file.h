@@ -11,7 +11,8 @@ namespace skin {
 
 struct WholeFile {
     std::string bytes;
-    std::string error; // empty when the whole file was read; otherwise why not, for a message
+    std::string error;      // empty when the whole file was read; otherwise why not, for a message
+    bool too_large = false; // the file is larger than it may be
 
     explicit operator bool() const { return error.empty(); }
 };

@@ -1,14 +1,19 @@
 // The web page's picture decoder. The browser decodes a skin's pictures before the skin is applied
 // (js/pictures.js: createImageBitmap without premultiplying or colour conversion, read back through a
-// canvas), keyed by the file's path; this hands those pixels over when the skin loader asks for the file.
+// canvas), keyed by the file's path, as far as the skin's budget allows; this hands the sizes their headers
+// give and those pixels over when the skin loader asks for the file.
 
 #include "skin/picture_decoder.h"
 
 #include <cstdint>
 
 extern "C" {
-// Whether the browser decoded the file at the absolute path; its size then goes to width and height.
+// Whether the page read the size of the file at the absolute path from its header; the size then goes to
+// width and height.
 int page_picture_size(const char* path, int* width, int* height);
+// Whether the browser decoded the file: not when it cannot, nor when the page left it undecoded, past what
+// is left of the skin's budget (js/pictures.js).
+int page_picture_decoded(const char* path);
 // The decoded pixels as straight RGBA bytes, width * height * 4 of them.
 void page_picture_pixels(const char* path, std::uint8_t* rgba);
 }
@@ -34,8 +39,10 @@ DecodedPicture decode_picture(const std::filesystem::path& file, std::span<const
                               PictureFormat format) {
     DecodedPicture decoded;
     const std::string key = key_of(file);
-    if (!page_picture_size(key.c_str(), &decoded.width, &decoded.height)) {
-        decoded.error = "the browser cannot decode it";
+    const bool sized = page_picture_size(key.c_str(), &decoded.width, &decoded.height);
+    if (!page_picture_decoded(key.c_str())) {
+        decoded.error = sized ? "the page left it undecoded, as the pictures before it took the skin's memory"
+                              : "the browser cannot decode it";
         return decoded;
     }
     decoded.pixels.resize(static_cast<std::size_t>(decoded.width) * static_cast<std::size_t>(decoded.height));

@@ -40,9 +40,10 @@ Page::Page()
 }
 
 bool Page::read_skins() {
-    auto list = skin::read_skin_list(program_dir);
+    skin::LoadError error;
+    auto list = skin::read_skin_list(program_dir, &error);
     if (!list) {
-        page_message(std::string(skin::config_missing_message).c_str());
+        page_message(skin::config_failure_message(error).c_str());
         return false;
     }
     skins_ = std::move(*list);

@@ -14,6 +14,7 @@
 #include "sound/sound_system.h"
 
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -270,6 +271,67 @@ TEST_F(DamagedFilesTest, EachGivesAClearMessageOrTheDocumentedDefaultAndKeepsThe
             fs::remove_all(file);
             write_all(file, original);
         }
+    }
+}
+
+// Files made to break the program rather than damaged by chance: each still gives the message that names
+// what is wrong, or plays. Under the sanitizer build an overflow or a wild read fails the case.
+TEST_F(DamagedFilesTest, HostileFilesAreToldForWhatTheyAreOrPlay) {
+    const auto over_4_mb = [](const fs::path& file) { fs::resize_file(file, 4 * 1024 * 1024 + 1); };
+    const auto extreme_numbers = [](const fs::path& file) {
+        // The first of duplicate keys wins, so these go first in their sections.
+        std::string text = read_all(file);
+        for (const auto& [section, keys] :
+             {std::pair{"[Fullscreen]", "GameOffsetX=2147483647\r\nGameOffsetY=-2147483648\r\n"},
+              {"[Image1]", "Left=2147483647\r\nTop=2147483647\r\nWidth=2147483647\r\nHeight=2147483647\r\n"},
+              {"[Image6]", "Left=0x7fffffff\r\nWidth=0x7fffffff\r\n"},
+              {"[Image7]", "Left=-2147483648\r\nTop=-2147483648\r\nWidth=-2147483648\r\n"}}) {
+            const auto at = text.find(section);
+            ASSERT_NE(at, std::string::npos) << section;
+            text.insert(text.find('\n', at) + 1, keys);
+        }
+        write_all(file, text);
+    };
+    // Within the skin's picture budget, but over Qt's own allocation limit (128 MB).
+    const auto large_picture = [](const fs::path& file) {
+        QImage picture(6000, 6000, QImage::Format_ARGB32);
+        picture.fill(QColor(20, 40, 60));
+        ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), "PNG"));
+    };
+    const auto told = [](const char* message) {
+        return [message](const Start& s, const fs::path&) {
+            EXPECT_FALSE(s.played);
+            EXPECT_EQ(s.messages, QStringList{message});
+        };
+    };
+    const auto plays = [](const Start& s, const fs::path& file) {
+        EXPECT_TRUE(s.played);
+        EXPECT_TRUE(s.messages.isEmpty()) << s.messages.join('\n').toStdString();
+        EXPECT_FALSE(names(s.warnings, file)) << s.warnings;
+    };
+    const struct {
+        const char* name;
+        fs::path file;
+        std::function<void(const fs::path&)> make;
+        std::function<void(const Start&, const fs::path&)> check;
+    } cases[] = {
+        {"configuration file over 4 MB", "Config.ini", over_4_mb,
+         told("Configuration file (Config.ini) is too large (over 4 MB). Please reinstall the game.")},
+        {"skin file over 4 MB", "Graphics/Skin1/Skin.ini", over_4_mb,
+         told(
+             "Skin configuration file (Graphics\\Skin1\\Skin.ini) is too large (over 4 MB). Please reinstall "
+             "the skin.")},
+        {"skin file with places and sizes at the ends of int", "Graphics/Skin1/Skin.ini", extreme_numbers,
+         plays},
+        {"a picture within the budget but over Qt's limit", "Graphics/Skin1/unit.png", large_picture, plays},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = dir() / c.file;
+        const std::string original = read_all(file);
+        c.make(file);
+        c.check(start(1), file);
+        write_all(file, original);
     }
 }
 

@@ -89,16 +89,16 @@ TEST(HostileFiles, AreReadOrRefusedWithAReasonByTheIniReaderAndThePictureLoader)
         SCOPED_TRACE(c.name);
         const auto ini_file = folder.path() / (std::to_string(++n) + ".ini");
         c.make(ini_file);
-        std::string why;
-        const auto ini = skin::IniFile::load(ini_file, &why);
+        skin::LoadError error;
+        const auto ini = skin::IniFile::load(ini_file, &error);
         if (c.error == nullptr) {
-            ASSERT_TRUE(ini) << why;
+            ASSERT_TRUE(ini) << error.why;
             EXPECT_EQ(ini->find("A", "k"), c.value);
             EXPECT_EQ(ini->read_integer("A", "k", -99), c.integer);
             continue;
         }
         EXPECT_FALSE(ini);
-        EXPECT_THAT(why, HasSubstr(c.error));
+        EXPECT_THAT(error.why, HasSubstr(c.error));
 
         const auto picture_file = folder.path() / (std::to_string(n) + ".png");
         c.make(picture_file);

@@ -175,9 +175,15 @@ TEST(SkinCheck, ListsEachThingTheProgramWouldFixOrFillIn) {
         {"an element above the top",
          [](Fixture& f) { f.image1 = "Filename=unit.png\nTop=-1\nWidth=1\nHeight=1\n"; },
          {{Problem::outside_unit, "[Image1]"}}},
-        {"a left so large that adding the width overflows",
+        {"a left at the end of int: taken as the farthest place, still outside",
          [](Fixture& f) { f.image1 = "Left=2147483647\nWidth=10\nHeight=10\n"; },
-         {{Problem::outside_unit, "[Image1]"}}},
+         {{Problem::outside_unit, "[Image1]"}, {Problem::invalid_number, "[Image1] Left"}},
+         "line 9 [Image1] Left: 2147483647 is outside -1048576..1048576; 1048576 is used\n"},
+        {"offsets past any screen",
+         [](Fixture& f) { f.fullscreen += "GameOffsetX=0x7fffffff\nGameOffsetY=-2147483648\n"; },
+         {{Problem::invalid_number, "[Fullscreen] GameOffsetX"},
+          {Problem::invalid_number, "[Fullscreen] GameOffsetY"}},
+         "line 7 [Fullscreen] GameOffsetY: -2147483648 is outside -1048576..1048576; -1048576 is used\n"},
         {"a digit picture far outside, which is never shown there",
          [](Fixture& f) { f.image_n_text = "Filename=nil\nLeft=500\nTop=500\nWidth=10\nHeight=10\n"; },
          {}},
@@ -279,6 +285,12 @@ TEST(SkinCheck, ListsEachThingTheProgramWouldFixOrFillIn) {
          },
          {{Problem::missing_file, "Config.ini [Skin1] SkinFile"}},
          "'Skins\\Test\\Nope.ini' names Skins/Test/Nope.ini, which cannot be read"},
+        {"a skin file too large to be one",
+         [](Fixture& f) { f.extra = std::string(4 * 1024 * 1024, ';'); },
+         {{Problem::missing_file, "Config.ini [Skin1] SkinFile"}},
+         "which cannot be read (the file is too large (over 4 MB)); the program says: Skin configuration "
+         "file "
+         "(Skins\\Test\\Skin.ini) is too large (over 4 MB). Please reinstall the skin.\n"},
     };
     for (const Case& c : cases) {
         TempFolder folder;

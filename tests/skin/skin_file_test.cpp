@@ -120,7 +120,7 @@ TEST(SkinFile, FoundBelowTheProgramFolderWithoutRegardToCase) {
 
     entry.skin_file = "Other.ini";
     EXPECT_FALSE(skin::load_skin_file(skin::skin_file_path(folder.path(), entry)));
-    EXPECT_EQ(skin::skin_file_missing_message(entry),
+    EXPECT_EQ(skin::skin_file_failure_message(entry),
               "Skin configuration file (Graphics\\Skin1\\Other.ini) not found. Please reinstall the skin.");
 }
 

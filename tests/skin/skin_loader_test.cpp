@@ -1,12 +1,15 @@
 #include "skin/skin_loader.h"
 
+#include "frame/screen_frame.h"
 #include "skin/picture.h"
+#include "skin/skin_file.h"
 #include "temp_folder.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -72,6 +75,45 @@ TEST_F(SkinLoader, FullScreenOffsetsFollowTheScreenAndTheSkin) {
         EXPECT_EQ(applied.look->client_width, c.screen_width);
         EXPECT_EQ(applied.look->client_height, 768);
         EXPECT_FALSE(applied.look->colour_key);
+    }
+}
+
+// Numbers at the ends of int: each place and size is taken within max_position, so the offset, the place
+// and the size add up without overflow and the frame is composed from them, in both modes.
+TEST_F(SkinLoader, PlacesAndSizesAtTheEndsOfIntAreTakenWithinReach) {
+    constexpr int most = skin::max_position;
+    struct Case {
+        const char* fullscreen_section;
+        const char* image_keys; // of Image1, whose picture is the 4 by 4 unit picture
+        bool fullscreen;
+        std::array<int, 4> element; // Image1's left, top, width and height
+    };
+    const Case cases[] = {
+        {"", "Left=0x7fffffff\nTop=-2147483648\nWidth=4\nHeight=4\n", false, {most, -most, 4, 4}},
+        {"", "Left=-1\nTop=1\nWidth=2147483647\nHeight=$80000000\n", false, {-1, 1, most, -most}},
+        {"GameOffsetX=2147483647\nGameOffsetY=-2147483648\n",
+         "Left=2147483647\nTop=-2147483648\nWidth=4\nHeight=4\n",
+         true,
+         {2 * most, -2 * most, 4, 4}},
+        {"GameOffsetX=-0x7fffffff\n",
+         "Left=5\nTop=5\nWidth=0x7fffffff\nHeight=0x7fffffff\n",
+         true,
+         {-most + 5, 5, most, most}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.fullscreen_section) + c.image_keys);
+        const auto entry = make_skin(std::string("[Fullscreen]\n") + c.fullscreen_section +
+                                     "[Image1]\nFilename=unit.png\n" + c.image_keys);
+        lcd::Lcd window;
+        const auto applied = apply(window, entry, c.fullscreen);
+        ASSERT_TRUE(applied.look);
+        const lcd::Element& e = window.element(ElementId::im_background);
+        EXPECT_EQ((std::array{e.left, e.top, e.width, e.height}), c.element);
+        // Composing the frame and finding what changed reach the element's right and bottom edges.
+        frame::ScreenFrame frame;
+        frame.set_look(*applied.look, window);
+        window.show(ElementId::im_background, !e.visible);
+        frame.update(window);
     }
 }
 

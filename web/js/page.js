@@ -17,9 +17,9 @@ const PageMain = {
     // The file as a Blob, or null when it is missing or cannot be fetched. A returning player's unit was
     // asked for by the page itself, before this script arrived (index.html).
     fetch_blob: function (path) {
-        const early = window.PageEarly && PageEarly.files[path];
+        const early = window.PageEarly && PageEarly.files.get(path);
         if (early) {
-            delete PageEarly.files[path];
+            PageEarly.files.delete(path);
             return early;
         }
         return fetch(PageFiles.address(path)).then(function (response) {
@@ -36,22 +36,20 @@ const PageMain = {
         });
     },
 
-    // The picture's bytes, once the browser has decoded them (or found it cannot).
+    // The picture's bytes, once the browser has decoded them (or found it cannot, or the page left it
+    // undecoded).
     fetch_picture: function (path) {
         const early = PageMain.early_pictures[path];
         if (early) {
             delete PageMain.early_pictures[path];
             return early;
         }
-        return PageMain.fetch_blob(path).then(function (blob) {
-            return blob && Promise.all([blob.arrayBuffer(), PagePictures.decode('/program/' + path, blob)]);
-        }).then(function (read) {
-            return read && read[0];
-        });
+        return PagePictures.decode('/program/' + path, PageMain.fetch_blob(path));
     },
 
     // Decodes the pictures index.html asked for as they arrive, not once the module has read the skin file
-    // and asks for them: a returning player's unit waits for their decoding last, not their fetching.
+    // and asks for them: a returning player's unit waits for their decoding last, not their fetching. Run
+    // once this whole script has, as the pictures' library (js/pictures.js) comes after it.
     decode_early_pictures: function () {
         if (!window.PageEarly) return;
         for (const path of PageEarly.pictures) PageMain.early_pictures[path] = PageMain.fetch_picture(path);
@@ -141,13 +139,16 @@ const PageMain = {
                                     function (full) {
                                         return full.substring('/program/'.length);
                                     });
+        // What index.html asked for and this unit does not take (a note of another skin's unit) leaves the
+        // skin's budget to the unit's own pictures.
+        PagePictures.keep_only(pictures.map(path => '/program/' + path));
         await Promise.all(pictures.map(function (path) {
             return PageMain.fetch_picture(path).then(function (bytes) {
                 PageMain.put_file(path, bytes);
             });
         }));
         // What index.html asked for and this unit did not take (a note of another skin's unit) is let go.
-        if (window.PageEarly) PageEarly.files = {};
+        if (window.PageEarly) PageEarly.files.clear();
         PageMain.early_pictures = {};
         performance.mark('zendrathon-pictures');
         // The first ready screen shows the stored high scores.
@@ -166,7 +167,7 @@ const PageMain = {
 
 (function () {
     const config = PageMain.fetch_file('Config.ini');
-    PageMain.decode_early_pictures();
+    queueMicrotask(PageMain.decode_early_pictures);
     Module['onRuntimeInitialized'] = function () {
         PageMain.start(config).catch(function (error) {
             PageMain.message('The unit cannot start: ' + error);
