@@ -69,18 +69,33 @@ if [ -n "$wm" ]; then
     # Each under a configuration of its own, away from the user's, and without the accessibility bus that
     # GTK programs would start and leave behind.
     own=(env XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" NO_AT_BRIDGE=1)
-    case $wm in
-    openbox) setsid "${own[@]}" openbox --sm-disable >/dev/null 2>&1 & ;;
-    mutter) setsid "${own[@]}" dbus-run-session -- mutter --x11 --sm-disable >/dev/null 2>&1 & ;;
-    # xfwm4 reads its settings through xfconf, on a session bus.
-    xfwm4) setsid "${own[@]}" dbus-run-session -- xfwm4 --compositor=on >/dev/null 2>&1 & ;;
-    esac
-    groups+=($!)
-    # The panel comes once the window manager runs, so that it takes the panel's strip at once.
-    for _ in $(seq 300); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
+    start_wm() {
+        case $wm in
+        openbox) setsid "${own[@]}" openbox --sm-disable >/dev/null 2>&1 & ;;
+        mutter) setsid "${own[@]}" dbus-run-session -- mutter --x11 --sm-disable >/dev/null 2>&1 & ;;
+        # xfwm4 reads its settings through xfconf, on a session bus.
+        xfwm4) setsid "${own[@]}" dbus-run-session -- xfwm4 --compositor=on >/dev/null 2>&1 & ;;
+        esac
+        groups+=($!)
+    }
+    wm_runs() {
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+    }
+    # The panel comes once the window manager runs, so that it takes the panel's strip at once. A window
+    # manager that has not come up by then (a busy machine) is started once more.
+    for attempt in 1 2; do
+        start_wm
+        for _ in $(seq 300); do
+            wm_runs && break
+            sleep 0.1
+        done
+        wm_runs && break
+        kill -- "-${groups[-1]}" 2>/dev/null || true
     done
+    wm_runs || {
+        echo "on_x_server.sh: $wm did not start" >&2
+        exit 1
+    }
     sed "1a panel_position = $panel center horizontal" "$(dirname "$0")/tint2rc" >"$work/tint2rc"
     panel_in_work_area() {
         area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= \([0-9]*, [0-9]*, [0-9]*, [0-9]*\).*/\1/p')
