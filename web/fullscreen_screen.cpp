@@ -15,6 +15,11 @@ bool narrow_portrait(int width, int height) {
     return width < 600 && height > width;
 }
 
+// The composed screen is at most this many times the window across and down: enough for any unit a skin
+// places sensibly on a phone's screen, and a bound on the frame where a skin places its unit far off (it is
+// then partly off the screen, as on the desktop).
+constexpr double most_enlarged = 4.0;
+
 } // namespace
 
 ScreenSize unit_extent(const skin::SkinFile& file) {
@@ -31,6 +36,7 @@ ScreenSize fullscreen_screen(ScreenSize unit_extent, int window_width, int windo
     double scale = std::min(static_cast<double>(width) / unit_extent.width,
                             static_cast<double>(height) / unit_extent.height);
     if (!narrow_portrait(width, height)) scale = std::min(scale, 1.0);
+    scale = std::max(scale, 1.0 / most_enlarged);
     const auto side = [](double length) {
         return static_cast<int>(
             std::clamp(std::lround(length), 1L, static_cast<long>(skin::max_client_side)));

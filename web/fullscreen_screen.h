@@ -4,7 +4,8 @@
 // phone: the look is then composed for a larger screen in the window's proportions, which the canvas shows
 // scaled down to the window (js/canvas.js), so the whole unit shows on the whole backdrop in any
 // orientation. A narrow portrait window (a phone held upright) takes the unit across its width, larger than
-// its pixels if need be, as the windowed look does there.
+// its pixels if need be, as the windowed look does there. The larger screen is at most four times the window
+// each way, so a skin that places its unit far off gets a frame of bounded size.
 
 namespace skin {
 struct SkinFile;
