@@ -27,6 +27,11 @@
 //   that bench/gamepad_shim.cpp plugs into the program) and the game played on the pad's buttons instead
 //   of keys. A press's latency runs from the moment the pad's button went down to the end of the first
 //   paint after the unit's button acted on it.
+// - Sound on time: one more game under keys, with sound, on SDL's disk driver (written to /dev/null, so no
+//   disk's pace shows). The trace records when the unit asked for each sample, and when that sample's
+//   first non-silent frame left the mixer: the moment SDL_mixer handed the buffer holding it to the
+//   device, plus the frame's place in the buffer at the output rate (sound/output_tap.h). The disk driver
+//   asks for a buffer every buffer's length of time (in whole ms), as a sound card would.
 //
 // Usage: bench_measure --program-dir DIR --floor PATH --gamepad-shim PATH [--seconds N] [--runs N]
 
@@ -77,9 +82,9 @@ constexpr int game_interval_ms = 310;
 
 // The settings as every start after the first finds them: the first start stores the key bindings, and
 // Play the skin, the sound output and the splash screen's choice.
-QStringList unit_settings(bool splash, bool fullscreen) {
+QStringList unit_settings(bool splash, bool fullscreen, bool sound = false) {
     return {"Skin=1",
-            "SoundMode=2",
+            sound ? "SoundMode=0" : "SoundMode=2",
             splash ? "SplashScreen=1" : "SplashScreen=0",
             fullscreen ? "FullscreenMode=1" : "FullscreenMode=0",
             "Key1=2",
@@ -199,6 +204,23 @@ struct Arrows {
     void operator()() { key(n++ % 2 ? "Right" : "Left"); }
 };
 
+// Games of GAME A for `seconds`, worked by `controls`: LEFT and RIGHT in turn, GAME A again whenever a game
+// has ended. Returns the share of a core they took.
+double play_game(const Options& o, const Launched& unit, const Controls& controls) {
+    controls.game_a();
+    sleep_s(3.5); // the start tune's delay
+    int arrows = 0;
+    return cpu_percent(unit, o.seconds, [&] {
+        controls.arrow(arrows++ % 2 == 1);
+        const bench::Trace trace = unit.trace();
+        const auto ticked = std::ranges::find(trace.ticks | std::views::reverse, std::string("Timer_Game"),
+                                              &bench::Tick::timer);
+        // The game is over (three misses): start the next one.
+        if (ticked != trace.ticks.rend() && bench::monotonic_ns() - ticked->ns > 2'500'000'000)
+            controls.game_a();
+    });
+}
+
 // The time of day, then a game, worked by `controls`; `pad`, when given, is the gamepad the program gets.
 Play play_simulator(const Options& o, const Controls& controls, bench::PadPipe* pad = nullptr) {
     Play play;
@@ -209,23 +231,38 @@ Play play_simulator(const Options& o, const Controls& controls, bench::PadPipe* 
     controls.time(); // TIME: from the start-up display to the time of day
     sleep_s(1);
     play.clock_cpu = cpu_percent(unit, o.seconds, [] {});
-    controls.game_a();
-    sleep_s(3.5); // the start tune's delay
-    int arrows = 0;
-    play.game_cpu = cpu_percent(unit, o.seconds, [&] {
-        controls.arrow(arrows++ % 2 == 1);
-        const bench::Trace trace = unit.trace();
-        const auto ticked = std::ranges::find(trace.ticks | std::views::reverse, std::string("Timer_Game"),
-                                              &bench::Tick::timer);
-        // The game is over (three misses): start the next one.
-        if (ticked != trace.ticks.rend() && bench::monotonic_ns() - ticked->ns > 2'500'000'000)
-            controls.game_a();
-    });
+    play.game_cpu = play_game(o, unit, controls);
     play.peak_mib = static_cast<double>(unit.peak_rss_kib()) / 1024;
     const bench::Trace trace = unit.trace();
     play.tick_errors = bench::interval_errors(trace, "Timer_Game");
     play.latencies = controls.latencies(trace);
     return play;
+}
+
+struct Heard {
+    std::size_t asked = 0;
+    std::vector<double> latencies;
+    int rate = 0, frames = 0;
+};
+
+// A game under keys with sound on SDL's disk driver: from each sample the unit asked for to its first
+// non-silent frame leaving the mixer.
+Heard play_with_sound(const Options& o) {
+    Heard heard;
+    Launched unit(o.simulator(), {}, unit_settings(false, false, true), o.program_dir,
+                  {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/dev/null"});
+    if (!unit.wait_for_paint(unit_title) || !unit.focus(unit_title)) return heard;
+    key("3"); // TIME: from the start-up display to the time of day
+    sleep_s(1);
+    play_game(o, unit, keys());
+    // The last buffers' lines, written on the audio thread.
+    sleep_s(0.2);
+    const bench::Trace trace = unit.trace();
+    heard.asked = trace.samples.size();
+    heard.latencies = bench::ask_to_sound(trace);
+    heard.rate = trace.output_rate;
+    heard.frames = trace.output_frames;
+    return heard;
 }
 
 Play play_floor(const Options& o, const QStringList& size) {
@@ -314,14 +351,25 @@ int main(int argc, char** argv) {
         full.push_back(f);
     }
     std::vector<Play> simulator_runs, floor_runs, pad_runs;
+    std::vector<Heard> sound_runs;
     for (int run = 1; run <= o.runs; ++run) {
-        std::fprintf(stderr, "play, run %d of %d (%d s each of the time of day and a game, three times)\n",
+        std::fprintf(stderr,
+                     "play, run %d of %d (%d s each of the time of day and a game, three times, and a game "
+                     "with sound)\n",
                      run, o.runs, o.seconds);
         simulator_runs.push_back(play_simulator(o, keys()));
         floor_runs.push_back(play_floor(o, size));
         bench::PadPipe pad(o.gamepad_shim);
         pad_runs.push_back(play_simulator(o, pad_buttons(pad), &pad));
+        sound_runs.push_back(play_with_sound(o));
     }
+    std::vector<double> sound_latency;
+    std::size_t sound_asked = 0;
+    for (const Heard& h : sound_runs) {
+        sound_latency.insert(sound_latency.end(), h.latencies.begin(), h.latencies.end());
+        sound_asked += h.asked;
+    }
+    const Heard output = sound_runs.empty() ? Heard{} : sound_runs.front();
     std::vector<double> ticks, ticks_floor, latency, latency_floor, pad_ticks, pad_latency;
     for (const Play& p : simulator_runs) {
         ticks.insert(ticks.end(), p.tick_errors.begin(), p.tick_errors.end());
@@ -352,8 +400,10 @@ int main(int argc, char** argv) {
 
     std::printf(
         "Medians of %d runs; %d s of the time of day and %d s of a game per run, under keys and again "
-        "with a gamepad; %zu and %zu game ticks, %zu key and %zu gamepad presses in all.\n\n",
-        o.runs, o.seconds, o.seconds, ticks.size(), pad_ticks.size(), latency.size(), pad_latency.size());
+        "with a gamepad; %zu and %zu game ticks, %zu key and %zu gamepad presses in all; %d s of a game with "
+        "sound per run, %zu of %zu samples asked for heard.\n\n",
+        o.runs, o.seconds, o.seconds, ticks.size(), pad_ticks.size(), latency.size(), pad_latency.size(),
+        o.seconds, sound_latency.size(), sound_asked);
     std::printf("| measurement | target | simulator | floor | ratio | |\n|---|---|---|---|---|---|\n");
     row("start-up to the splash screen, ms", "<= 1.3 x floor", median(splash), floor_splash,
         median(splash) <= 1.3 * floor_splash);
@@ -386,5 +436,13 @@ int main(int argc, char** argv) {
               median(pad_latency) <= 16);
     row_alone("gamepad press to repaint, 99th percentile, ms", "<= 16", percentile(pad_latency, 99),
               percentile(pad_latency, 99) <= 16);
+    std::printf("| sound output buffer, frames at Hz | (reported) | %d at %d (%.1f ms) | | | |\n",
+                output.frames, output.rate, output.rate > 0 ? output.frames * 1000.0 / output.rate : 0.0);
+    // One buffer of 512 frames at 44.1 kHz, and 2 ms.
+    constexpr double sound_target_ms = 512 * 1000.0 / 44100 + 2;
+    row_alone("sample asked for to its first frame out of the mixer, median, ms", "<= 13.6",
+              median(sound_latency), median(sound_latency) <= sound_target_ms);
+    row_alone("sample asked for to its first frame out of the mixer, 99th percentile, ms", "<= 13.6",
+              percentile(sound_latency, 99), percentile(sound_latency, 99) <= sound_target_ms);
     return 0;
 }

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Measures the running simulator against a floor (a bare Qt window of the same size repainting at the same
 # rate) on a private Xvfb display, and prints one Markdown table: start-up, processor time, peak memory, the
-# game tick's timing and key-to-screen latency, and the same with a gamepad attached. bench/measure.cpp says
-# how each figure is taken.
+# game tick's timing and key-to-screen latency, the same with a gamepad attached, and how soon a sample the
+# game asks for leaves the mixer (SDL's disk driver). bench/measure.cpp says how each figure is taken.
 #
-#   bash bench/measure.sh                 # 3 runs of 60 s each phase: about 20 minutes
+#   bash bench/measure.sh                 # 3 runs of 60 s each phase: about 24 minutes
 #   bash bench/measure.sh --seconds 10    # a quick look
 #   bash bench/measure.sh --runs 5
 #

@@ -42,6 +42,18 @@ Trace read_trace(std::istream& in) {
             c.ns = ns;
             read = static_cast<bool>(fields >> c.button >> c.down);
             if (read) trace.pad_changes.push_back(c);
+        } else if (kind == "sample") {
+            SampleAsk a;
+            a.ns = ns;
+            read = static_cast<bool>(fields >> a.sample >> a.play);
+            if (read) trace.samples.push_back(std::move(a));
+        } else if (kind == "sound") {
+            Sounded s;
+            s.ns = ns;
+            read = static_cast<bool>(fields >> s.play);
+            if (read) trace.sounds.push_back(s);
+        } else if (kind == "output") {
+            read = static_cast<bool>(fields >> trace.output_rate >> trace.output_frames);
         }
         if (!read) ++trace.unread_lines;
     }
@@ -97,6 +109,17 @@ std::vector<double> pad_to_paint(const Trace& pad, const Trace& trace, std::stri
             trace.paints, [&](const Paint& p) { return p.ns >= acted->ns && p.window.starts_with(title); });
         if (answer == trace.paints.end() || answer->ns - change->ns > 1'000'000'000) continue;
         latencies.push_back(static_cast<double>(answer->ns - change->ns) / 1e6);
+    }
+    return latencies;
+}
+
+std::vector<double> ask_to_sound(const Trace& trace) {
+    std::vector<double> latencies;
+    for (const SampleAsk& ask : trace.samples) {
+        const auto sounded =
+            std::ranges::find_if(trace.sounds, [&](const Sounded& s) { return s.play == ask.play; });
+        if (sounded != trace.sounds.end())
+            latencies.push_back(static_cast<double>(sounded->ns - ask.ns) / 1e6);
     }
     return latencies;
 }

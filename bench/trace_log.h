@@ -43,12 +43,30 @@ struct PadChange {
     bool down = false;
 };
 
+// The unit asked for a sample; `play` numbers the request.
+struct SampleAsk {
+    std::int64_t ns = 0;
+    std::string sample;
+    long play = 0;
+};
+
+// The first non-silent frame of request `play`'s sample left the mixer.
+struct Sounded {
+    std::int64_t ns = 0;
+    long play = 0;
+};
+
 struct Trace {
     std::vector<Tick> ticks;
     std::vector<KeyPress> keys;
     std::vector<Paint> paints;
     std::vector<ButtonAction> buttons;
     std::vector<PadChange> pad_changes;
+    std::vector<SampleAsk> samples;
+    std::vector<Sounded> sounds;
+    // The sound output's rate and frames per mixed buffer; 0 when the trace does not say.
+    int output_rate = 0;
+    int output_frames = 0;
     // Lines of no known kind or with missing fields (a line still being written when read is one).
     int unread_lines = 0;
 };
@@ -72,6 +90,10 @@ std::vector<double> key_to_paint(const Trace& trace, std::string_view title);
 // that began after the unit's button acted on it, in ms. A press that acted on nothing before the pad's
 // next change, or was not painted within a second, is left out.
 std::vector<double> pad_to_paint(const Trace& pad, const Trace& trace, std::string_view title);
+
+// For each sample asked for that sounded: from the request to its first non-silent frame leaving the mixer,
+// in ms.
+std::vector<double> ask_to_sound(const Trace& trace);
 
 // The p-th percentile (0 to 100) by linear interpolation between the closest ranks; 0 for no values.
 double percentile(std::vector<double> values, double p);

@@ -12,6 +12,12 @@
 //   the seconds measured, in the time of day and in game A with LEFT and RIGHT pressed now and then.
 // - Key press to painted canvas: from the key event's time stamp (the browser's input time) to the
 //   animation frame that presents the change, for every press of LEFT or RIGHT in a game that moved Pim.
+
+// - Sound on time: in one more game, from each sample the unit asked for (the source's start, which the
+//   page calls as the game's event happens) to the source's first non-silent frame as the audio context
+//   renders it, seen by an AudioWorklet tap beside the destination: the moment the worklet got the render
+//   quantum holding that frame, plus the frame's place in the quantum at the context's rate. An
+//   AudioWorklet has no clock but Date.now(), so both ends are read from it, in whole milliseconds.
 //
 // usage: node web_measure.js [--runs N] [--seconds S]
 const fs = require('fs');
@@ -130,6 +136,50 @@ function latency_probe() {
     };
 }
 
+// Put in the page before its scripts: every source the page starts gets a tap, an AudioWorklet node that
+// the source also feeds and that reports the time its first non-silent frame is rendered. Each tap is made
+// a play ahead, so that its processor is running on the audio thread before its source starts.
+function sound_probe() {
+    window.__sounds = [];
+    const tap = `registerProcessor('first-sound', class extends AudioWorkletProcessor {
+        process(inputs) {
+            for (const channel of inputs[0])
+                for (let i = 0; i < channel.length; ++i)
+                    if (channel[i] !== 0) {
+                        this.port.postMessage(Date.now() + i * 1000 / sampleRate);
+                        return false;
+                    }
+            return true;
+        }
+    });`;
+    const module = URL.createObjectURL(new Blob([tap], {type: 'text/javascript'}));
+    const spares = new WeakMap();
+    const spare = context => new AudioWorkletNode(context, 'first-sound', {numberOfOutputs: 0});
+    const Context = window.AudioContext;
+    window.AudioContext = class extends Context {
+        constructor(...args) {
+            super(...args);
+            window.__audio_output = {rate: this.sampleRate, base_ms: this.baseLatency * 1000};
+            this.audioWorklet.addModule(module).then(() => spares.set(this, spare(this)));
+        }
+    };
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...args) {
+        const sound = {asked: Date.now(), heard: null};
+        const node = spares.get(this.context);
+        if (node) {
+            spares.set(this.context, spare(this.context));
+            this.connect(node);
+            node.port.onmessage = event => {
+                sound.heard = event.data;
+                this.disconnect(node);
+            };
+            window.__sounds.push(sound);
+        }
+        return start.apply(this, args);
+    };
+}
+
 (async function () {
     const files = skin_files();
     const samples = ['Gameover', 'Got', 'Miss', 'Move', 'Start'].map(n => 'Sound/' + n + '.wav');
@@ -187,6 +237,31 @@ function latency_probe() {
         rows.push([`key press to painted canvas, median, ms (${latencies.length} presses)`, '<= 16.7', median(latencies).toFixed(1), '', '', median(latencies) <= 16.7]);
         rows.push(['key press to painted canvas, 99th percentile, ms', '<= 16.7', percentile(latencies, 0.99).toFixed(1), '', '', percentile(latencies, 0.99) <= 16.7]);
         await context.close();
+
+        const listening = await browser.createBrowserContext();
+        const heard = await listening.newPage();
+        await heard.setViewport({width: 800, height: 900});
+        await heard.evaluateOnNewDocument(sound_probe);
+        await as_returning(heard, stored);
+        await heard.goto(url);
+        await driver.lit(heard);
+        // The first press makes the audio context; the samples are decoded by the time GAME A comes.
+        await heard.keyboard.down('Digit3');
+        await heard.keyboard.up('Digit3');
+        await sleep(1000);
+        await heard.keyboard.down('Digit1');
+        await heard.keyboard.up('Digit1');
+        await play(heard, options.seconds);
+        await sleep(500);
+        const sounds = await heard.evaluate(() => window.__sounds);
+        const output = await heard.evaluate(() => window.__audio_output);
+        const sound_ms = sounds.filter(s => s.heard !== null).map(s => s.heard - s.asked);
+        const heard_all = sound_ms.length > 0 && sound_ms.length === sounds.length;
+        const sound_median = sound_ms.length ? median(sound_ms) : NaN, sound_99 = sound_ms.length ? percentile(sound_ms, 0.99) : NaN;
+        rows.push(["audio context: rate, Hz; the browser's render latency, ms", '(reported)', output ? `${output.rate}; ${output.base_ms.toFixed(1)}` : 'none', '', '', true]);
+        rows.push([`sample asked for to its first frame out of the mixer, median, ms (${sound_ms.length} of ${sounds.length} samples heard)`, '<= 20', sound_median.toFixed(1), '', '', heard_all && sound_median <= 20]);
+        rows.push(['sample asked for to its first frame out of the mixer, 99th percentile, ms', '<= 20', sound_99.toFixed(1), '', '', heard_all && sound_99 <= 20]);
+        await listening.close();
     } finally {
         await browser.close();
     }

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Measures the web page in headless Chromium against a floor page that fetches and decodes the same skin's
 # pictures and draws one on a canvas, and prints one Markdown table: time from navigation to the lit unit,
-# bytes transferred, processor time in the time of day and in a game, and key press to painted canvas.
-# bench/web_measure.js says how each figure is taken.
+# bytes transferred, processor time in the time of day and in a game, key press to painted canvas, and
+# sample asked for to its first frame out of the page's audio graph. bench/web_measure.js says how each
+# figure is taken.
 #
-#   bash bench/web_measure.sh                  # 7 loads of each page, 30 s of each display
+#   bash bench/web_measure.sh                  # 7 loads of each page, 30 s of each display and of a game
+#                                              # with sound
 #   bash bench/web_measure.sh --runs 3 --seconds 10
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -50,7 +50,9 @@ const Mixer* open_mixer() {
     const bool complete = r("Mix_OpenAudio", f.OpenAudio) && r("Mix_CloseAudio", f.CloseAudio) &&
                           r("Mix_AllocateChannels", f.AllocateChannels) &&
                           r("Mix_LoadWAV_RW", f.LoadWAV_RW) && r("Mix_FreeChunk", f.FreeChunk) &&
-                          r("Mix_PlayChannel", f.PlayChannel) && r("Mix_HaltChannel", f.HaltChannel);
+                          r("Mix_PlayChannel", f.PlayChannel) && r("Mix_HaltChannel", f.HaltChannel) &&
+                          r("Mix_QuerySpec", f.QuerySpec) && r("Mix_GroupAvailable", f.GroupAvailable) &&
+                          r("Mix_RegisterEffect", f.RegisterEffect) && r("Mix_SetPostMix", f.SetPostMix);
     return complete ? &f : nullptr;
 }
 

@@ -40,6 +40,11 @@ struct Mixer {
     decltype(&::Mix_FreeChunk) FreeChunk;
     decltype(&::Mix_PlayChannel) PlayChannel;
     decltype(&::Mix_HaltChannel) HaltChannel;
+    // For the timing trace's watch on the mixer (sound/output_tap.h).
+    decltype(&::Mix_QuerySpec) QuerySpec;
+    decltype(&::Mix_GroupAvailable) GroupAvailable;
+    decltype(&::Mix_RegisterEffect) RegisterEffect;
+    decltype(&::Mix_SetPostMix) SetPostMix;
 };
 
 // Whether SDL is in the process already: opening it then costs nothing.

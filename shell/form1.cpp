@@ -117,6 +117,7 @@ QRect TForm1::work_area() {
 }
 
 bool TForm1::Snd_Init(std::string_view sound_entry) {
+    sound_.trace_output(trace::output_trace());
     const bool installed = sound_.Snd_Init(sound_entry);
     trace::step("sound");
     if (!installed) end_program();

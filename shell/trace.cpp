@@ -69,6 +69,39 @@ class Watcher : public QObject {
     std::vector<QPointer<QWidget>> pending_;
 };
 
+// Written from the main thread and from SDL's audio thread: each line is one call, and stdio writes a
+// call's output whole.
+class OutputLines final : public sound::OutputTrace {
+  public:
+    void output(int rate, int frames) override {
+        std::fprintf(file, "%lld output %d %d\n", static_cast<long long>(monotonic_ns()), rate, frames);
+    }
+    void asked(core::Sample sample, long play) override {
+        std::fprintf(file, "%lld sample %s %ld\n", static_cast<long long>(monotonic_ns()), name(sample),
+                     play);
+    }
+    void sounded(long play, std::int64_t ns) override {
+        std::fprintf(file, "%lld sound %ld\n", static_cast<long long>(ns), play);
+    }
+
+  private:
+    static const char* name(core::Sample sample) {
+        switch (sample) {
+        case core::Sample::gameover:
+            return "gameover";
+        case core::Sample::got:
+            return "got";
+        case core::Sample::miss:
+            return "miss";
+        case core::Sample::move:
+            return "move";
+        case core::Sample::start:
+            break;
+        }
+        return "start";
+    }
+};
+
 } // namespace
 
 void start() {
@@ -97,6 +130,11 @@ void step(std::string_view name) {
     if (!file) return;
     std::fprintf(file, "%lld step %.*s\n", static_cast<long long>(monotonic_ns()),
                  static_cast<int>(name.size()), name.data());
+}
+
+sound::OutputTrace* output_trace() {
+    static OutputLines lines;
+    return file ? &lines : nullptr;
 }
 
 void button(int button, std::string_view what, int mode, int hero_pos) {

@@ -3,6 +3,7 @@
 #include "sdl/sdl_library.h"
 #include "sound/alsa_messages.h"
 #include "sound/output_choice.h"
+#include "sound/output_tap.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,8 +22,9 @@ namespace {
 
 constexpr int mixing_rate = 22050;
 constexpr int channel_count = 64;
-// 512 frames at 22050 Hz is about 23 ms: short enough that the move tick lands on the beat.
-constexpr int buffer_frames = 512;
+// A sample asked for starts with the next buffer the mixer fills, so it waits up to one buffer's length:
+// 256 frames at 22050 Hz, about 12 ms (as 512 frames at 44.1 kHz). With 512 frames it waited up to 23 ms.
+constexpr int buffer_frames = 256;
 
 struct SampleFile {
     core::Sample sample;
@@ -158,6 +160,7 @@ void SoundSystem::start_output(std::string_view list_entry) {
     opened_ = true;
     // Opening the device resets the channel count, so it is set only now.
     mixer_->AllocateChannels(channel_count);
+    if (trace_ != nullptr) tap_ = std::make_unique<OutputTap>(*mixer_, *trace_);
     const char* driver = sdl_->GetCurrentAudioDriver();
     output_driver_ = driver != nullptr ? driver : "";
 }
@@ -172,7 +175,11 @@ void SoundSystem::load_samples() {
 
 void SoundSystem::Snd_Play(core::Sample sample) {
     Mix_Chunk* chunk = this->*handle(sample);
-    if (sound_available_ && chunk != nullptr) mixer_->PlayChannel(-1, chunk, 0);
+    if (!sound_available_ || chunk == nullptr) return;
+    if (tap_)
+        tap_->play(sample, chunk);
+    else
+        mixer_->PlayChannel(-1, chunk, 0);
 }
 
 void SoundSystem::Snd_Silence() {
@@ -187,6 +194,8 @@ void SoundSystem::Snd_Close() {
         mixer_->FreeChunk(chunk);
         chunk = nullptr;
     }
+    // Freeing the samples halted every channel that played one, so the tap watches nothing any more.
+    tap_.reset();
     if (opened_) {
         mixer_->CloseAudio();
         sdl_->QuitSubSystem(SDL_INIT_AUDIO);

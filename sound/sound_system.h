@@ -3,9 +3,11 @@
 // sdl/sdl_library.h). SDL's audio is process-wide, so a program has one of these at a time.
 
 #include "core/ports.h"
+#include "sound/output_trace.h"
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,8 @@ struct Mixer;
 } // namespace sdl
 
 namespace sound {
+
+class OutputTap;
 
 inline constexpr std::string_view sound_folder_failure =
     "Sound folder unproperly installed. Please reinstall the game.";
@@ -43,6 +47,9 @@ class SoundSystem final : public core::SamplePlayer {
 
     void play(core::Sample sample) override { Snd_Play(sample); }
 
+    // Tells `trace` of every sample asked for and when it sounded, from the next Snd_Init on; null for none.
+    void trace_output(OutputTrace* trace) { trace_ = trace; }
+
     bool sound_available() const { return sound_available_; }
     bool sample_loaded(core::Sample sample) const;
     // The SDL driver carrying the output: "dummy" when the chosen output could not be opened and the game
@@ -63,6 +70,8 @@ class SoundSystem final : public core::SamplePlayer {
     bool sound_available_ = false;
     bool opened_ = false;
     std::string output_driver_;
+    OutputTrace* trace_ = nullptr;
+    std::unique_ptr<OutputTap> tap_;
     Mix_Chunk* snd_gameover = nullptr;
     Mix_Chunk* snd_got = nullptr;
     Mix_Chunk* snd_miss = nullptr;

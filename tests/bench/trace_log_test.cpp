@@ -19,7 +19,10 @@ TEST(TraceLog, ReadsEveryKindOfLineAndCountsTheOthers) {
                                      "5000 tick Timer_Game 310\n"
                                      "6000 wake\n"
                                      "7000 button 3 press 1 2\n"
-                                     "8000 pad 13 1\n");
+                                     "8000 pad 13 1\n"
+                                     "9000 sample move 4\n"
+                                     "10000 sound 4\n"
+                                     "11000 output 22050 256\n");
     ASSERT_EQ(trace.ticks.size(), 1u);
     EXPECT_EQ(trace.ticks[0].ns, 1000);
     EXPECT_EQ(trace.ticks[0].timer, "Timer_Game");
@@ -39,6 +42,15 @@ TEST(TraceLog, ReadsEveryKindOfLineAndCountsTheOthers) {
     EXPECT_EQ(trace.pad_changes[0].ns, 8000);
     EXPECT_EQ(trace.pad_changes[0].button, 13);
     EXPECT_TRUE(trace.pad_changes[0].down);
+    ASSERT_EQ(trace.samples.size(), 1u);
+    EXPECT_EQ(trace.samples[0].ns, 9000);
+    EXPECT_EQ(trace.samples[0].sample, "move");
+    EXPECT_EQ(trace.samples[0].play, 4);
+    ASSERT_EQ(trace.sounds.size(), 1u);
+    EXPECT_EQ(trace.sounds[0].ns, 10000);
+    EXPECT_EQ(trace.sounds[0].play, 4);
+    EXPECT_EQ(trace.output_rate, 22050);
+    EXPECT_EQ(trace.output_frames, 256);
     EXPECT_EQ(bench::first_paint(trace, "Korvel"), 3000);
     EXPECT_EQ(bench::first_paint(trace, "Floor"), std::nullopt);
 }
@@ -87,6 +99,18 @@ TEST(TraceLog, APadPressIsAnsweredByTheFirstPaintOfItsWindowAfterTheUnitActed) {
     const std::vector<double> latencies = bench::pad_to_paint(pad, trace, "Korvel");
     ASSERT_EQ(latencies.size(), 1u);
     EXPECT_NEAR(latencies[0], 7.5, 1e-6);
+}
+
+TEST(TraceLog, ASampleIsAnsweredByTheSoundOfItsOwnRequest) {
+    const auto at = [](double ms) { return std::to_string(static_cast<std::int64_t>((1e6 + ms) * 1e6)); };
+    // The second request sounds first (the first one's sample begins with more silence), the third never
+    // does, and the audio thread's lines come after main thread lines later than them.
+    const bench::Trace trace = parse(at(0) + " sample move 1\n" + at(5) + " sample got 2\n" + at(20) +
+                                     " sample miss 3\n" + at(9) + " sound 2\n" + at(12) + " sound 1\n");
+    const std::vector<double> latencies = bench::ask_to_sound(trace);
+    ASSERT_EQ(latencies.size(), 2u);
+    EXPECT_NEAR(latencies[0], 12, 1e-6);
+    EXPECT_NEAR(latencies[1], 4, 1e-6);
 }
 
 TEST(TraceLog, PercentilesInterpolateBetweenRanks) {

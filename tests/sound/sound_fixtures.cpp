@@ -55,8 +55,13 @@ std::uint16_t get_u16(const std::string& bytes, std::size_t at) {
 } // namespace
 
 std::string constant_wav(std::int16_t level, int frames) {
+    return delayed_wav(0, level, frames);
+}
+
+std::string delayed_wav(int silent_frames, std::int16_t level, int frames) {
+    const int all_frames = silent_frames + frames;
     std::string bytes = "RIFF";
-    put_u32(bytes, 36 + frames * 2);
+    put_u32(bytes, 36 + all_frames * 2);
     bytes += "WAVEfmt ";
     put_u32(bytes, 16);
     put_u16(bytes, 1);
@@ -66,9 +71,9 @@ std::string constant_wav(std::int16_t level, int frames) {
     put_u16(bytes, 2);
     put_u16(bytes, 16);
     bytes += "data";
-    put_u32(bytes, frames * 2);
-    for (int i = 0; i < frames; ++i)
-        put_u16(bytes, static_cast<std::uint16_t>(level));
+    put_u32(bytes, all_frames * 2);
+    for (int i = 0; i < all_frames; ++i)
+        put_u16(bytes, static_cast<std::uint16_t>(i < silent_frames ? 0 : level));
     return bytes;
 }
 

@@ -18,6 +18,8 @@ namespace sound_test {
 // A 22050 Hz, 16-bit, mono WAV whose every frame holds level: played alone, its peak in the output is
 // level, and mixed samples add up, so a peak tells which samples sounded.
 std::string constant_wav(std::int16_t level, int frames);
+// The same after `silent_frames` frames of silence.
+std::string delayed_wav(int silent_frames, std::int16_t level, int frames);
 
 struct Wav {
     std::int16_t channels;
