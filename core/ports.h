@@ -2,6 +2,7 @@
 // The unit reaches the world outside only through these small interfaces, handed to it when it is made.
 // Tests pass fakes; the desktop program passes the real clock, random generator, sound and settings store.
 
+#include <array>
 #include <string_view>
 
 namespace core {
@@ -30,6 +31,10 @@ class RandomSource {
 };
 
 enum class Sample { gameover, got, miss, move, start };
+
+// The file each sample is read from, in the program folder's Sound folder, in the order of Sample.
+inline constexpr std::array<std::string_view, 5> sample_files{"Gameover.wav", "Got.wav", "Miss.wav",
+                                                              "Move.wav", "Start.wav"};
 
 class SamplePlayer {
   public:

@@ -1,3 +1,4 @@
+#include "core/stored_values.h"
 #include "core/unit.h"
 
 namespace core {
@@ -76,8 +77,10 @@ void Unit::Timer_RepriseTimer() {
 // Another copy of the program may have stored a higher score since this one read the high scores: that
 // score is kept, and the ready screen shows it from now on.
 void Unit::store_hiscore() {
-    if (game_mode == mode_game_a) hiscore_a = store_.raise_integer("HiScore1", score, hiscore_a);
-    if (game_mode == mode_game_b) hiscore_b = store_.raise_integer("HiScore2", score, hiscore_b);
+    if (game_mode == mode_game_a)
+        hiscore_a = store_.raise_integer(stored::high_scores[0].name, score, hiscore_a);
+    if (game_mode == mode_game_b)
+        hiscore_b = store_.raise_integer(stored::high_scores[1].name, score, hiscore_b);
 }
 
 void Unit::Timer_Game_OverTimer() {

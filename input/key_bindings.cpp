@@ -41,7 +41,7 @@ KeyBindings::KeyBindings() {
 void KeyBindings::Key_Load_Bindings(BindingStore& store) {
     std::array<int, button_count> choices{};
     for (std::size_t n = 0; n < choices.size(); ++n)
-        choices[n] = store.read_integer(key_setting_names[n], default_key_choices[n]);
+        choices[n] = store.read_integer(core::stored::keys[n].name, core::stored::keys[n].default_value);
     store_choices(choices, store);
 }
 
@@ -49,7 +49,7 @@ void KeyBindings::store_choices(const std::array<int, button_count>& choices, Bi
     std::array<std::pair<std::string_view, int>, button_count> stored;
     for (std::size_t n = 0; n < choices.size(); ++n) {
         key_binding[n].key_choice = choices[n];
-        stored[n] = {key_setting_names[n], choices[n]};
+        stored[n] = {core::stored::keys[n].name, choices[n]};
     }
     store.write_integers(stored);
     for (int n = 1; n <= button_count; ++n)

@@ -1,7 +1,8 @@
 #pragma once
-// The five key bindings (GAME A, GAME B, TIME, LEFT, RIGHT), kept in the settings store as Key1..Key5, and
-// the hints of the six pictured buttons, which name the bound keys.
+// The five key bindings (GAME A, GAME B, TIME, LEFT, RIGHT), kept in the settings store as Key1..Key5
+// (core/stored_values.h), and the hints of the six pictured buttons, which name the bound keys.
 
+#include "core/stored_values.h"
 #include "input/binding_store.h"
 #include "input/button_actions.h"
 #include "input/selectable_keys.h"
@@ -15,15 +16,12 @@
 
 namespace input {
 
+static_assert(core::stored::keys.size() == button_count);
+
 struct KeyBindingEntry {
     std::int32_t key_choice = 0; // row of the selectable keys, 1..44; any other value binds no key
     std::uint16_t key_code = no_key;
 };
-
-inline constexpr std::array<std::string_view, button_count> key_setting_names{"Key1", "Key2", "Key3", "Key4",
-                                                                              "Key5"};
-// Digits 1, 2, 3, left arrow, right arrow.
-inline constexpr std::array<int, button_count> default_key_choices{2, 3, 4, 39, 40};
 
 struct ButtonHint {
     lcd::ElementId element;

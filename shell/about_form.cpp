@@ -1,8 +1,8 @@
 #include "shell/about_form.h"
 
+#include "app/about.h"
 #include "shell/desktop_links.h"
 #include "shell/dialog_widgets.h"
-#include "shell/publisher.h"
 
 #include <QKeyEvent>
 #include <QScreen>
@@ -13,9 +13,13 @@ namespace {
 
 constexpr int vk_escape = 27;
 
-QLabel* make_label(QWidget* parent, const char* text, const QPoint& at, const QFont& font,
+QString qtext(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLabel* make_label(QWidget* parent, std::string_view text, const QPoint& at, const QFont& font,
                    const QSize& size = {}) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    auto* label = new QLabel(qtext(text), parent);
     label->setFont(font);
     label->move(at);
     if (size.isValid())
@@ -31,7 +35,7 @@ TAboutForm::TAboutForm(const std::filesystem::path& program_dir, DesktopLinks& l
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint),
       links_(links) {
-    setWindowTitle(QStringLiteral("About the author..."));
+    setWindowTitle(qtext(app::about::title));
     setFixedSize(397, 176);
     setAutoFillBackground(true);
     QPalette colours = palette();
@@ -45,24 +49,26 @@ TAboutForm::TAboutForm(const std::filesystem::path& program_dir, DesktopLinks& l
 
     const QFont caption = dialog_font(11);
     const QFont value = dialog_font(11, true);
-    la_name_1 = make_label(this, "Name:", {132, 8}, caption, {72, 14});
-    la_name_2 = make_label(this, publisher::author_name, {212, 8}, value, {147, 14});
-    la_birthplace_1 = make_label(this, "Birthplace:", {132, 32}, caption, {72, 14});
-    la_birthplace_2 = make_label(this, publisher::author_birthplace, {212, 32}, value, {101, 14});
-    la_birthdate_1 = make_label(this, "Birth date:", {132, 56}, caption, {72, 14});
-    la_birthdate_2 = make_label(this, publisher::author_birth_date, {212, 56}, value, {101, 14});
-    la_job_1 = make_label(this, "Occupation:", {132, 80}, caption, {72, 14});
-    la_job_2 = make_label(this, publisher::author_job, {212, 80}, value, {133, 14});
-    la_hobby_1 = make_label(this, "Hobby:", {132, 104}, caption);
-    la_hobby_2 = make_label(this, publisher::author_hobby, {212, 104}, dialog_font(11, true, true), {93, 14});
-    la_website_1 = make_label(this, "Website:", {132, 128}, caption);
-    la_email_1 = make_label(this, "Email:", {132, 152}, caption);
+    // The rows of app/about.h, each with a place and size of its own.
+    const auto& rows = app::about::author_rows;
+    la_name_1 = make_label(this, rows[0].caption, {132, 8}, caption, {72, 14});
+    la_name_2 = make_label(this, rows[0].value, {212, 8}, value, {147, 14});
+    la_birthplace_1 = make_label(this, rows[1].caption, {132, 32}, caption, {72, 14});
+    la_birthplace_2 = make_label(this, rows[1].value, {212, 32}, value, {101, 14});
+    la_birthdate_1 = make_label(this, rows[2].caption, {132, 56}, caption, {72, 14});
+    la_birthdate_2 = make_label(this, rows[2].value, {212, 56}, value, {101, 14});
+    la_job_1 = make_label(this, rows[3].caption, {132, 80}, caption, {72, 14});
+    la_job_2 = make_label(this, rows[3].value, {212, 80}, value, {133, 14});
+    la_hobby_1 = make_label(this, rows[4].caption, {132, 104}, caption);
+    la_hobby_2 = make_label(this, rows[4].value, {212, 104}, dialog_font(11, true, true), {93, 14});
+    const auto& [website, email] = app::about::links();
+    la_website_1 = make_label(this, website.row.caption, {132, 128}, caption);
+    la_email_1 = make_label(this, email.row.caption, {132, 152}, caption);
 
     const QFont link = dialog_font(12);
-    la_website_2 =
-        make_link(this, QString::fromUtf8(publisher::website_text), {212, 128, 168, 15}, link, Qt::yellow);
+    la_website_2 = make_link(this, qtext(website.row.value), {212, 128, 168, 15}, link, Qt::yellow);
     la_website_2->on_click = [this] { la_website_2Click(); };
-    la_email_2 = make_link(this, QString::fromUtf8(publisher::email), {212, 152, 168, 15}, link, Qt::yellow);
+    la_email_2 = make_link(this, qtext(email.row.value), {212, 152, 168, 15}, link, Qt::yellow);
     la_email_2->on_click = [this] { la_email_2Click(); };
 
     move(screen()->geometry().center() - rect().center());
@@ -79,12 +85,12 @@ void TAboutForm::FormKeyDown(int key_code) {
 }
 
 void TAboutForm::la_website_2Click() {
-    links_.open(QUrl(QString::fromUtf8(publisher::simulator_page)));
+    links_.open(QUrl(qtext(app::about::links()[0].address)));
     close();
 }
 
 void TAboutForm::la_email_2Click() {
-    links_.open(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(publisher::email)));
+    links_.open(QUrl(qtext(app::about::links()[1].address)));
     close();
 }
 

@@ -1,6 +1,6 @@
 #include "shell/command_line.h"
 
-#include "shell/application_title.h"
+#include "app/application_title.h"
 #include "skin/skin_check.h"
 
 #include <QCoreApplication>
@@ -17,7 +17,8 @@ std::string program_name(const char* argv0) {
 }
 
 std::string usage(const char* argv0) {
-    return "usage: " + program_name(argv0) + " [--check-skin | --help | --version]\n" + application_title +
+    return "usage: " + program_name(argv0) + " [--check-skin | --help | --version]\n" +
+           app::application_title +
            ": the one-screen LCD handheld game that is also a watch, on the desktop.\n"
            "\n"
            "  (no option)   start the game in its window\n"
@@ -53,7 +54,7 @@ std::optional<int> run_command_line(int argc, char** argv) {
     if (help)
         std::fputs(usage(argv[0]).c_str(), stdout);
     else
-        std::printf("%s %s\n", application_title, application_version);
+        std::printf("%s %s\n", app::application_title, app::application_version);
     return 0;
 }
 

@@ -1,8 +1,9 @@
 #include "shell/form1.h"
 
+#include "app/application_title.h"
+#include "app/settings.h"
 #include "frame/game_menu_picture.h"
 #include "lcd/stacking.h"
-#include "shell/application_title.h"
 #include "shell/qt_image.h"
 #include "shell/trace.h"
 #include "shell/work_area.h"
@@ -72,7 +73,7 @@ TForm1::~TForm1() = default;
 void TForm1::FormCreate() {
     // The title names the program. (No application display name: Qt would append it to every window's
     // title, the dialogs' included.)
-    setWindowTitle(QString::fromUtf8(application_title));
+    setWindowTitle(QString::fromUtf8(app::application_title));
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -85,13 +86,13 @@ void TForm1::FormCreate() {
         messages_.error(QString::fromStdString(skin::config_failure_message(error)));
         end_program();
     }
-    fullscreen_mode_ = settings_store_.read_boolean("FullscreenMode", true);
+    fullscreen_mode_ = app::settings::read_boolean(settings_store_, core::stored::fullscreen_mode);
     if (!fullscreen_mode_) set_see_through(true);
     game_menu_open_ = false;
     bindings_.Key_Load_Bindings(settings_store_);
     fill_menu_items();
-    unit_.hiscore_a = settings_store_.read_integer("HiScore1", unit_.hiscore_a);
-    unit_.hiscore_b = settings_store_.read_integer("HiScore2", unit_.hiscore_b);
+    unit_.hiscore_a = settings_store_.read_integer(core::stored::high_scores[0].name, unit_.hiscore_a);
+    unit_.hiscore_b = settings_store_.read_integer(core::stored::high_scores[1].name, unit_.hiscore_b);
     unit_.held_shared = unit_.held_game_a = unit_.held_game_b = unit_.hero_active = false;
 }
 

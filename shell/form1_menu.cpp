@@ -1,6 +1,7 @@
 // The main window's commands: the menu items, their shortcut keys, the context menu and the in-window
 // game menu of full-screen mode.
 
+#include "core/stored_values.h"
 #include "shell/context_menu.h"
 #include "shell/form1.h"
 #include "skin/skin_loader.h"
@@ -61,7 +62,8 @@ void TForm1::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TForm1::pm_0_menuPopup() {
-    menu_item("pm_11_splashscreen").checked = settings_store_.read_boolean("SplashScreen", splash_checkbox_);
+    menu_item("pm_11_splashscreen").checked =
+        settings_store_.read_boolean(core::stored::splash_screen.name, splash_checkbox_);
     if (fullscreen_mode_ && game_menu_open_) close_game_menu();
 }
 
@@ -98,9 +100,9 @@ void TForm1::pm_7_keysClick() {
 
 void TForm1::pm_8_hiscoreClick() {
     unit_.hiscore_a = 0;
-    settings_store_.write_integer("HiScore1", 0);
+    settings_store_.write_integer(core::stored::high_scores[0].name, 0);
     unit_.hiscore_b = 0;
-    settings_store_.write_integer("HiScore2", 0);
+    settings_store_.write_integer(core::stored::high_scores[1].name, 0);
     QApplication::beep();
 }
 
@@ -108,7 +110,7 @@ void TForm1::pm_10_fullscreenClick() {
     fullscreen_mode_ = !fullscreen_mode_;
     menu_item("pm_10_fullscreen").checked = fullscreen_mode_;
     close_game_menu();
-    settings_store_.write_boolean("FullscreenMode", fullscreen_mode_);
+    settings_store_.write_boolean(core::stored::fullscreen_mode.name, fullscreen_mode_);
     park_window();
     set_see_through(!fullscreen_mode_);
     Gfx_Init_Skin(skin_index_);
@@ -118,7 +120,7 @@ void TForm1::pm_10_fullscreenClick() {
 void TForm1::pm_11_splashscreenClick() {
     MenuItem& item = menu_item("pm_11_splashscreen");
     item.checked = !item.checked;
-    settings_store_.write_boolean("SplashScreen", item.checked);
+    settings_store_.write_boolean(core::stored::splash_screen.name, item.checked);
 }
 
 void TForm1::pm_14_exitClick() {

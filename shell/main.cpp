@@ -3,12 +3,12 @@
 // end: by Exit, by an installation failure, by a close of the main window or by a stop signal.
 
 #include "input/key_layer.h"
-#include "input/keys_form.h"
 #include "shell/about_form.h"
 #include "shell/command_line.h"
 #include "shell/desktop_application.h"
 #include "shell/desktop_links.h"
 #include "shell/form1.h"
+#include "shell/keys_form.h"
 #include "shell/manual_form.h"
 #include "shell/program_folder.h"
 #include "shell/qt_messages.h"
@@ -92,10 +92,10 @@ int run(shell::DesktopApplication& app) {
     // The other windows are made when they are first shown: each shows and stores exactly what it would
     // have had it been made now, and a start that shows none of them does not wait for them.
     std::optional<shell::TAboutForm> AboutForm;
-    std::optional<input::TKeysForm> KeysForm;
+    std::optional<shell::TKeysForm> KeysForm;
     std::optional<shell::TManualForm> ManualForm;
     std::optional<shell::TSplashForm> SplashForm;
-    const shell::StoredChoices stored = shell::StoredChoices::read(settings_store);
+    const app::StoredChoices stored = app::StoredChoices::read(settings_store);
     const auto make_splash = [&] {
         SplashForm.emplace(Form1.skins(), program_dir, settings_store, Form1, links);
         SplashForm->FormCreate(stored, [&] { Form1.splash_pending = false; });
@@ -127,15 +127,16 @@ int run(shell::DesktopApplication& app) {
                     // Without a parent: the main window is disabled while the dialog is open, and a child
                     // would be too.
                     KeysForm.emplace(Form1.bindings(), settings_store);
-                    QObject::connect(&*KeysForm, &input::TKeysForm::closed, &Form1,
+                    QObject::connect(&*KeysForm, &shell::TKeysForm::closed, &Form1,
                                      [&] { Form1.setEnabled(true); });
                 }
                 KeysForm->open_dialog();
             },
     });
-    if (stored.start_at_once(Form1.skins())) {
+    if (const app::Splash choices = shell::splash_model(Form1.skins(), stored); choices.start_at_once()) {
         Form1.splash_pending = false;
-        shell::play(Form1, settings_store, stored.skin, stored.sound_entry(), stored.splash);
+        shell::play(Form1, settings_store, choices.skin_index(), choices.sound_text(),
+                    choices.splash_at_start);
     } else {
         make_splash();
     }

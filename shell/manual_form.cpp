@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace shell {
@@ -77,59 +77,29 @@ void TManualForm::FormCreate(const std::filesystem::path& program_dir) {
 }
 
 void TManualForm::FormShow() {
-    // Keys released while the window was hidden never reached it: nothing is held at an opening.
-    elements_.btn_left_up.visible = elements_.btn_right_up.visible = elements_.btn_close_up.visible = true;
     pressed_ = Press::none;
     if (!manual_pages_.front()) manual_pages_ = skin::load_manual_pages(settings_.manual_dir);
-    Vid_Show_Page();
+    manual.FormShow();
+    show_manual();
 }
 
 void TManualForm::Vid_Show_Page() {
-    elements_.im_page_top.picture = page_picture(manual_page);
-    // The other arrow is left as it is on the first and last page: it may be held down right now.
-    if (manual_page == 1) {
-        elements_.btn_left_down.visible = elements_.btn_left_up.visible = false;
-    } else if (manual_page == skin::manual_page_count) {
-        elements_.btn_right_down.visible = elements_.btn_right_up.visible = false;
-    } else {
-        elements_.btn_left_down.visible = elements_.btn_left_up.visible = true;
-        elements_.btn_right_down.visible = elements_.btn_right_up.visible = true;
+    manual.Vid_Show_Page();
+    show_manual();
+}
+
+void TManualForm::show_manual(bool closes) {
+    elements_.im_page_top.picture = page_picture(manual.manual_page);
+    for (const auto& [pictures, down, up] :
+         {std::tuple(&manual.left, &elements_.btn_left_down, &elements_.btn_left_up),
+          std::tuple(&manual.right, &elements_.btn_right_down, &elements_.btn_right_up),
+          std::tuple(&manual.close, &elements_.btn_close_down, &elements_.btn_close_up)}) {
+        down->visible = pictures->down;
+        up->visible = pictures->up;
     }
     update();
-}
-
-void TManualForm::Inp_left_down() {
-    elements_.btn_left_up.visible = false;
-    update();
-}
-
-// The ends are checked once more here: a pointer press and an arrow key together could otherwise turn
-// past them.
-void TManualForm::Inp_left_up() {
-    manual_page = std::max(1, manual_page - 1);
-    Vid_Show_Page();
-}
-
-void TManualForm::Inp_right_down() {
-    elements_.btn_right_up.visible = false;
-    update();
-}
-
-void TManualForm::Inp_right_up() {
-    manual_page = std::min(skin::manual_page_count, manual_page + 1);
-    Vid_Show_Page();
-}
-
-void TManualForm::Inp_esc_down() {
-    elements_.btn_close_up.visible = false;
-    update();
-}
-
-void TManualForm::Inp_esc_up() {
-    elements_.btn_close_up.visible = true;
-    update();
     // Closing only hides: the viewer lives for the whole run.
-    hide();
+    if (closes) hide();
 }
 
 void TManualForm::showEvent(QShowEvent* event) {
@@ -147,43 +117,52 @@ void TManualForm::paintEvent(QPaintEvent*) {
         draw(p, elements_.*layer);
 }
 
+namespace {
+
+std::optional<app::ManualButton> key_button(int key) {
+    switch (key) {
+    case Qt::Key_Escape:
+        return app::ManualButton::close;
+    case Qt::Key_Left:
+        return app::ManualButton::left;
+    case Qt::Key_Right:
+        return app::ManualButton::right;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 // A held key repeats its press, never its release, so the button stays pressed until the key goes up.
 void TManualForm::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        Inp_esc_down();
-        break;
-    case Qt::Key_Left:
-        if (manual_page > 1) Inp_left_down();
-        break;
-    case Qt::Key_Right:
-        if (manual_page < skin::manual_page_count) Inp_right_down();
-        break;
-    default:
+    const auto button = key_button(event->key());
+    if (!button) {
         QWidget::keyPressEvent(event);
+        return;
     }
+    manual.key_down(*button);
+    show_manual();
 }
 
 void TManualForm::keyReleaseEvent(QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        Inp_esc_up();
-        break;
-    case Qt::Key_Left:
-        if (manual_page > 1) Inp_left_up();
-        break;
-    case Qt::Key_Right:
-        if (manual_page < skin::manual_page_count) Inp_right_up();
-        break;
-    default:
+    const auto button = key_button(event->key());
+    if (!button) {
         QWidget::keyReleaseEvent(event);
+        return;
     }
+    show_manual(manual.key_up(*button));
+}
+
+std::optional<app::ManualButton> TManualForm::button_at(QPoint point) const {
+    if (contains(elements_.btn_close_up, point)) return app::ManualButton::close;
+    if (contains(elements_.btn_right_up, point)) return app::ManualButton::right;
+    if (contains(elements_.btn_left_up, point)) return app::ManualButton::left;
+    return std::nullopt;
 }
 
 TManualForm::Press TManualForm::press_at(QPoint point) const {
-    if (contains(elements_.btn_close_up, point)) return Press::close;
-    if (contains(elements_.btn_right_up, point)) return Press::right;
-    if (contains(elements_.btn_left_up, point)) return Press::left;
+    if (button_at(point)) return Press::button;
     // A pressed picture showing alone belongs to a button held by its key: it neither acts nor drags.
     for (auto layer : button_layers)
         if (contains(elements_.*layer, point)) return Press::none;
@@ -194,22 +173,13 @@ void TManualForm::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QPoint at = event->position().toPoint();
     pressed_ = press_at(at);
-    switch (pressed_) {
-    case Press::page:
+    if (pressed_ == Press::page) {
         manual_drag_x = at.x();
         manual_drag_y = at.y();
-        break;
-    case Press::left:
-        Inp_left_down();
-        break;
-    case Press::right:
-        Inp_right_down();
-        break;
-    case Press::close:
-        Inp_esc_down();
-        break;
-    case Press::none:
-        break;
+    } else if (pressed_ == Press::button) {
+        pressed_button_ = *button_at(at);
+        if (!manual.button_down(pressed_button_)) pressed_ = Press::none;
+        show_manual();
     }
 }
 
@@ -222,20 +192,7 @@ void TManualForm::mouseMoveEvent(QMouseEvent* event) {
 
 void TManualForm::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    const Press pressed = std::exchange(pressed_, Press::none);
-    switch (pressed) {
-    case Press::left:
-        Inp_left_up();
-        break;
-    case Press::right:
-        Inp_right_up();
-        break;
-    case Press::close:
-        Inp_esc_up();
-        break;
-    default:
-        break;
-    }
+    if (std::exchange(pressed_, Press::none) == Press::button) show_manual(manual.button_up(pressed_button_));
 }
 
 } // namespace shell

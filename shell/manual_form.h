@@ -1,9 +1,10 @@
 #pragma once
 // The manual viewer: the unit's printed manual as 24 page pictures, one at a time, in a small borderless
-// window that stays above the others. Pages turn with the arrow buttons drawn on the page or the arrow
-// keys; the close button or Esc hides the window; dragging the page moves it. Everything, buttons
-// included, is painted by the window itself from its element records.
+// window that stays above the others, by the rules of app/manual.h: pages turn with the arrow buttons drawn
+// on the page or the arrow keys; the close button or Esc hides the window. Dragging the page moves it.
+// Everything, buttons included, is painted by the window itself from its element records.
 
+#include "app/manual.h"
 #include "lcd/element.h"
 #include "skin/config_file.h"
 #include "skin/manual_pages.h"
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 
 namespace shell {
 
@@ -31,19 +33,13 @@ class TManualForm : public QWidget {
     // never open the manual, and its pages are the largest pictures the program has.
     explicit TManualForm(const std::filesystem::path& program_dir, QWidget* parent = nullptr);
 
-    // The page shown, 1 to 24; kept while the window is hidden, so each opening shows the page last seen.
-    int manual_page = 1;
+    // The page shown and the buttons' pictures; kept while the window is hidden.
+    app::Manual manual;
     // Where, in client coordinates, the left button last went down on the page.
     int manual_drag_x = 0;
     int manual_drag_y = 0;
 
     void Vid_Show_Page();
-    void Inp_left_down();
-    void Inp_left_up();
-    void Inp_right_down();
-    void Inp_right_up();
-    void Inp_esc_down();
-    void Inp_esc_up();
 
     const ManualElements& elements() const { return elements_; }
     const lcd::Picture& page_picture(int page) const { return manual_pages_.at(page - 1); }
@@ -58,10 +54,14 @@ class TManualForm : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    enum class Press { none, page, left, right, close };
+    enum class Press { none, page, button };
 
     void FormCreate(const std::filesystem::path& program_dir);
     void FormShow();
+    // Shows what the model says; hides the window when `closes`.
+    void show_manual(bool closes = false);
+    // The button whose released picture is under the point, if any.
+    std::optional<app::ManualButton> button_at(QPoint point) const;
     Press press_at(QPoint point) const;
 
     skin::ManualSettings settings_;
@@ -69,6 +69,7 @@ class TManualForm : public QWidget {
     ManualElements elements_;
     // What the left button went down on; its release goes there wherever the pointer is by then.
     Press pressed_ = Press::none;
+    app::ManualButton pressed_button_ = app::ManualButton::close;
 };
 
 } // namespace shell

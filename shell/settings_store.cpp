@@ -1,5 +1,6 @@
 #include "shell/settings_store.h"
 
+#include "app/settings.h"
 #include "shell/settings_lock.h"
 #include "shell/user_folders.h"
 
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <limits>
 #include <optional>
 #include <system_error>
 
@@ -42,21 +42,8 @@ QString key(std::string_view name) {
     return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-// Strict: an optional sign and decimal digits only, within the range of int.
 std::optional<int> parse_decimal(const QString& text) {
-    qsizetype i = 0;
-    const bool negative = !text.isEmpty() && text[0] == u'-';
-    if (!text.isEmpty() && (text[0] == u'-' || text[0] == u'+')) i = 1;
-    if (i == text.size()) return std::nullopt;
-    const long long limit = static_cast<long long>(std::numeric_limits<int>::max()) + (negative ? 1 : 0);
-    long long magnitude = 0;
-    for (; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < u'0' || c > u'9') return std::nullopt;
-        magnitude = magnitude * 10 + (c - u'0');
-        if (magnitude > limit) return std::nullopt;
-    }
-    return static_cast<int>(negative ? -magnitude : magnitude);
+    return app::settings::parse_decimal(text.toStdString());
 }
 
 // QSettings reports the first problem it meets, and lines of the file that are no values (a hand edit) are
@@ -202,7 +189,7 @@ int SettingsStore::raise_integer(std::string_view name, int value, int default_v
     // because the file could not take it.
     const QString k = key(name);
     const int stored = file_integer(k).value_or(read_integer(name, default_value));
-    if (value <= stored) return stored;
+    if (!app::settings::raises_high_score(stored, value)) return stored;
     const QString text = QString::number(value);
     written_[k] = text;
     write_file({{k, text}});

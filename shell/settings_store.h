@@ -37,9 +37,7 @@ class SettingsStore final : public core::Store, public input::BindingStore {
     static QString default_file_path();
     const QString& file_path() const { return file_path_; }
 
-    // The default when the value is absent or its text is not a decimal integer: an optional sign and
-    // digits, nothing else, within the range of int. So "+5" reads 5, while " 5", "5 ", "0x10", "$10", "2.5"
-    // and the empty text read as the default.
+    // The default when the value is absent or its text is no number (app::settings::parse_decimal).
     int read_integer(std::string_view name, int default_value) const override;
     // Read as an integer with the default 1 or 0; true when not 0.
     bool read_boolean(std::string_view name, bool default_value) const;

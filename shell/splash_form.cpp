@@ -1,13 +1,14 @@
 #include "shell/splash_form.h"
 
+#include "app/about.h"
+#include "app/application_title.h"
+#include "app/publisher.h"
+#include "core/stored_values.h"
 #include "input/key_mapping.h"
-#include "shell/application_title.h"
 #include "shell/desktop_links.h"
 #include "shell/dialog_widgets.h"
-#include "shell/publisher.h"
 #include "shell/settings_store.h"
 #include "shell/unit_window.h"
-#include "sound/output_choice.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -86,19 +87,20 @@ TSplashForm::TSplashForm(const skin::SkinList& skins, std::filesystem::path prog
 
     const QColor link_colour(24, 82, 148);
     la_website_1 = make_label(this, QStringLiteral("website:"), {118, 259, 56, 15}, font);
-    la_website_2 =
-        make_link(this, QString::fromUtf8(publisher::website_text), {174, 259, 168, 15}, font, link_colour);
+    la_website_2 = make_link(this, QString::fromUtf8(app::publisher::website_text), {174, 259, 168, 15}, font,
+                             link_colour);
     la_website_2->on_click = [this] { la_website_2Click(); };
     la_email_1 = make_label(this, QStringLiteral("email:"), {118, 282, 56, 15}, font);
-    la_email_2 = make_link(this, QString::fromUtf8(publisher::email), {174, 282, 168, 15}, font, link_colour);
+    la_email_2 =
+        make_link(this, QString::fromUtf8(app::publisher::email), {174, 282, 168, 15}, font, link_colour);
     la_email_2->on_click = [this] { la_email_2Click(); };
 
     la_skin_select = make_label(this, QStringLiteral("Select skin/theme:"), {50, 308, 116, 15}, font);
     cb_skin = make_list(this, {169, 308, 240, 21}, font);
     la_sound_select = make_label(this, QStringLiteral("Select sound driver:"), {50, 338, 116, 15}, font);
     cb_sound = make_list(this, {169, 338, 240, 21}, font);
-    for (std::string_view name : sound::output_names)
-        cb_sound->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    for (const app::SoundEntry& entry : app::desktop_sound_entries)
+        cb_sound->addItem(QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size())));
 
     btn_play = make_picture_button(this, picture("Graphics/Splash/Play.png"), {116, 370, 107, 30});
     btn_play_disabled =
@@ -123,6 +125,9 @@ TSplashForm::TSplashForm(const skin::SkinList& skins, std::filesystem::path prog
 
     connect(cb_skin, &QComboBox::currentIndexChanged, this, [this] { cb_skinChange(); });
     connect(cb_sound, &QComboBox::currentIndexChanged, this, [this] { cb_soundChange(); });
+    connect(chb_splashscreen, &QCheckBox::toggled, this, [this](bool checked) {
+        if (model_) model_->splash_at_start = checked;
+    });
     connect(btn_play, &QAbstractButton::clicked, this, [this] { btn_playClick(); });
     connect(btn_paypal, &QAbstractButton::clicked, this, [this] { btn_paypalClick(); });
 
@@ -132,29 +137,18 @@ TSplashForm::TSplashForm(const skin::SkinList& skins, std::filesystem::path prog
         child->installEventFilter(this);
 }
 
-StoredChoices StoredChoices::read(SettingsStore& store) {
-    StoredChoices stored;
-    stored.skin = store.read_integer("Skin", -1);
-    stored.sound = store.read_integer("SoundMode", -1);
-    stored.splash = store.read_boolean("SplashScreen", true);
-    return stored;
-}
-
-bool StoredChoices::start_at_once(const skin::SkinList& skins) const {
-    return skin >= 1 && skin <= skins.skin_count && !sound_entry().empty() && !splash;
-}
-
-std::string_view StoredChoices::sound_entry() const {
-    const auto& outputs = sound::output_names;
-    return sound >= 0 && sound < static_cast<int>(outputs.size()) ? outputs[static_cast<std::size_t>(sound)]
-                                                                  : std::string_view();
+app::Splash splash_model(const skin::SkinList& skins, const app::StoredChoices& stored) {
+    std::vector<std::string> names;
+    for (const skin::skin_entry& entry : skins.skin_list)
+        names.push_back(entry.name);
+    return app::Splash(std::move(names), app::desktop_sound_entries, stored);
 }
 
 bool play(UnitWindow& unit, SettingsStore& store, int skin_index, std::string_view sound_entry,
           bool splash_at_start) {
-    if (skin_index >= 1) store.write_integer("Skin", skin_index);
+    if (skin_index >= 1) store.write_integer(core::stored::skin.name, skin_index);
     if (!unit.Snd_Init(sound_entry)) return false;
-    store.write_boolean("SplashScreen", splash_at_start);
+    store.write_boolean(core::stored::splash_screen.name, splash_at_start);
     unit.set_splash_tick(splash_at_start);
     if (!unit.Gfx_Init_Skin(skin_index)) return false;
     unit.place_window();
@@ -162,24 +156,26 @@ bool play(UnitWindow& unit, SettingsStore& store, int skin_index, std::string_vi
     return true;
 }
 
-void TSplashForm::FormCreate(const StoredChoices& stored, const std::function<void()>& clear_splash_pending) {
-    la_game_title->setText(QString::fromUtf8(application_title));
-    la_version->setText(QStringLiteral("Version %1 * Multi-skin System, Final *").arg(application_version));
-    la_release_date->setText(QString::fromUtf8(publisher::release_text));
+void TSplashForm::FormCreate(const app::StoredChoices& stored,
+                             const std::function<void()>& clear_splash_pending) {
+    la_game_title->setText(QString::fromUtf8(app::application_title));
+    la_version->setText(QString::fromStdString(app::splash_version_line()));
+    la_release_date->setText(QString::fromUtf8(app::publisher::release_text));
 
     // Filling and restoring the lists must not reach the change handlers one entry at a time: the Play
     // button and the preview are brought up to date once, below.
     const QSignalBlocker skin_blocker(cb_skin);
     const QSignalBlocker sound_blocker(cb_sound);
+    model_.emplace(splash_model(skins_, stored));
     cb_skin->clear();
-    for (const skin::skin_entry& entry : skins_.skin_list)
-        cb_skin->addItem(QString::fromStdString(entry.name));
-    cb_skin->setCurrentIndex(stored.skin >= 1 && stored.skin <= skins_.skin_count ? stored.skin - 1 : -1);
-    cb_sound->setCurrentIndex(stored.sound_entry().empty() ? -1 : stored.sound);
-    chb_splashscreen->setChecked(stored.splash);
+    for (const std::string& name : model_->skin_names())
+        cb_skin->addItem(QString::fromStdString(name));
+    cb_skin->setCurrentIndex(model_->skin_row());
+    cb_sound->setCurrentIndex(model_->sound_row());
+    chb_splashscreen->setChecked(model_->splash_at_start);
     Vid_im_skin_preview();
 
-    if (stored.start_at_once(skins_)) {
+    if (model_->start_at_once()) {
         move(-width(), -height());
         if (clear_splash_pending) clear_splash_pending();
         btn_playClick();
@@ -194,17 +190,18 @@ void TSplashForm::FormActivate() {
 }
 
 void TSplashForm::cb_skinChange() {
+    if (model_) model_->choose_skin(cb_skin->currentIndex());
     update_play_button();
     Vid_im_skin_preview();
 }
 
 void TSplashForm::cb_soundChange() {
+    if (model_) model_->choose_sound(cb_sound->currentIndex());
     update_play_button();
 }
 
 void TSplashForm::btn_playClick() {
-    if (!play(unit_, store_, cb_skin->currentIndex() + 1, cb_sound->currentText().toStdString(),
-              chb_splashscreen->isChecked()))
+    if (!model_ || !play(unit_, store_, model_->skin_index(), model_->sound_text(), model_->splash_at_start))
         return;
     played_ = true;
     hide();
@@ -215,7 +212,7 @@ bool TSplashForm::FormKeyDown(int key_code) {
         unit_.end_program();
         return true;
     }
-    if ((key_code == vk_return || key_code == vk_1) && btn_play->isEnabled()) {
+    if ((key_code == vk_return || key_code == vk_1) && model_ && model_->play_available()) {
         btn_playClick();
         return true;
     }
@@ -223,15 +220,15 @@ bool TSplashForm::FormKeyDown(int key_code) {
 }
 
 void TSplashForm::btn_paypalClick() {
-    links_.open(QUrl(QString::fromUtf8(publisher::donation_page)));
+    links_.open(QUrl(QString::fromUtf8(app::publisher::donation_page)));
 }
 
 void TSplashForm::la_website_2Click() {
-    links_.open(QUrl(QString::fromUtf8(publisher::website)));
+    links_.open(QUrl(QString::fromUtf8(app::publisher::website)));
 }
 
 void TSplashForm::la_email_2Click() {
-    links_.open(QUrl(QStringLiteral("mailto:") + QString::fromUtf8(publisher::email)));
+    links_.open(QUrl(QString::fromStdString(app::about::mail_address())));
 }
 
 void TSplashForm::Vid_im_skin_preview() {
@@ -266,7 +263,7 @@ void TSplashForm::closeEvent(QCloseEvent* event) {
 }
 
 void TSplashForm::update_play_button() {
-    const bool available = !cb_skin->currentText().isEmpty() && !cb_sound->currentText().isEmpty();
+    const bool available = model_ && model_->play_available();
     btn_play->setEnabled(available);
     btn_play->setVisible(available);
     btn_play_disabled->setVisible(!available);

@@ -3,12 +3,14 @@
 // the unit. It stays hidden after Play for the rest of the run. When the user has switched it off and both
 // choices are stored, the program starts the unit without making it at all.
 
+#include "app/splash.h"
 #include "skin/config_file.h"
 
 #include <QWidget>
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 class QCheckBox;
@@ -23,19 +25,8 @@ class PictureButton;
 class SettingsStore;
 class UnitWindow;
 
-// The choices the splash screen restores at start, read from the store in the order it reads them.
-struct StoredChoices {
-    int skin = -1;      // Skin, counted from 1
-    int sound = -1;     // SoundMode: the index of the sound output in its list
-    bool splash = true; // SplashScreen
-
-    static StoredChoices read(SettingsStore& store);
-    // A skin of the list and a sound output are stored, and the splash screen is switched off: the unit
-    // starts at once, without the dialog.
-    bool start_at_once(const skin::SkinList& skins) const;
-    // The sound output's list text, empty when none is stored.
-    std::string_view sound_entry() const;
-};
+// The splash screen's rules over the skins of the list and the desktop's sound outputs.
+app::Splash splash_model(const skin::SkinList& skins, const app::StoredChoices& stored);
 
 // The Play action: stores the choices, starts sound, applies the skin (skin_index counted from 1; 0 for
 // none chosen), places the main window and starts the unit. False when sound or the skin cannot be
@@ -52,7 +43,7 @@ class TSplashForm : public QWidget {
     // Fills the lists, restores the stored choices and shows the preview. When the choices start the unit
     // at once, it calls clear_splash_pending and then runs the Play action, so the main window's first
     // activation does not bring up a dialog that is never meant to show.
-    void FormCreate(const StoredChoices& stored, const std::function<void()>& clear_splash_pending);
+    void FormCreate(const app::StoredChoices& stored, const std::function<void()>& clear_splash_pending);
     void FormActivate();
     void cb_skinChange();
     void cb_soundChange();
@@ -102,6 +93,7 @@ class TSplashForm : public QWidget {
     UnitWindow& unit_;
     DesktopLinks& links_;
     bool played_ = false;
+    std::optional<app::Splash> model_;
 };
 
 } // namespace shell

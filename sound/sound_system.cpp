@@ -1,5 +1,6 @@
 #include "sound/sound_system.h"
 
+#include "core/stored_values.h"
 #include "sdl/sdl_library.h"
 #include "sound/alsa_messages.h"
 #include "sound/output_choice.h"
@@ -26,19 +27,10 @@ constexpr int channel_count = 64;
 // 256 frames at 22050 Hz, about 12 ms (as 512 frames at 44.1 kHz). With 512 frames it waited up to 23 ms.
 constexpr int buffer_frames = 256;
 
-struct SampleFile {
-    core::Sample sample;
-    const char* file;
-};
-
-// Loaded and freed in this order.
-constexpr std::array<SampleFile, 5> sample_files = {{
-    {core::Sample::gameover, "Gameover.wav"},
-    {core::Sample::got, "Got.wav"},
-    {core::Sample::miss, "Miss.wav"},
-    {core::Sample::move, "Move.wav"},
-    {core::Sample::start, "Start.wav"},
-}};
+// Loaded and freed in the order of core::Sample.
+constexpr std::array all_samples = {core::Sample::gameover, core::Sample::got, core::Sample::miss,
+                                    core::Sample::move, core::Sample::start};
+static_assert(all_samples.size() == core::sample_files.size());
 
 // The audio driver is chosen when SDL's audio starts, so each driver needs its own start; a driver whose
 // device cannot be opened must be shut down again before the next one is tried.
@@ -127,7 +119,7 @@ bool SoundSystem::Snd_Init(std::string_view list_entry) {
     Snd_Close();
     const SoundOutput output = output_from_name(list_entry);
     sound_available_ = output != SoundOutput::none;
-    store_.write_integer("SoundMode", static_cast<int>(output));
+    store_.write_integer(core::stored::sound_mode.name, static_cast<int>(output));
     if (!sound_available_) return true;
 
     // SDL_mixer brings SDL.
@@ -143,8 +135,8 @@ bool SoundSystem::Snd_Init(std::string_view list_entry) {
     if (snd_gameover != nullptr) return true;
 
     if (show_error_) show_error_(sound_folder_failure);
-    store_.write_integer("SoundMode", -1);
-    store_.write_integer("SplashScreen", 1);
+    store_.write_integer(core::stored::sound_mode.name, core::stored::sound_mode.default_value);
+    store_.write_integer(core::stored::splash_screen.name, 1);
     return false;
 }
 
@@ -169,8 +161,9 @@ void SoundSystem::load_samples() {
     // A sample whose data ends before its header says is damaged; it does not play a clipped part.
     sdl_->SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     const std::filesystem::path folder = base_folder_ / "Sound";
-    for (const SampleFile& entry : sample_files)
-        this->*handle(entry.sample) = load_sample(*sdl_, *mixer_, folder / entry.file);
+    for (const core::Sample sample : all_samples)
+        this->*handle(sample) =
+            load_sample(*sdl_, *mixer_, folder / core::sample_files[static_cast<std::size_t>(sample)]);
 }
 
 void SoundSystem::Snd_Play(core::Sample sample) {
@@ -189,8 +182,8 @@ void SoundSystem::Snd_Silence() {
 
 void SoundSystem::Snd_Close() {
     if (sdl_ == nullptr) return;
-    for (const SampleFile& entry : sample_files) {
-        Mix_Chunk*& chunk = this->*handle(entry.sample);
+    for (const core::Sample sample : all_samples) {
+        Mix_Chunk*& chunk = this->*handle(sample);
         mixer_->FreeChunk(chunk);
         chunk = nullptr;
     }

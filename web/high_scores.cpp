@@ -1,6 +1,7 @@
 #include "web/high_scores.h"
 
-#include <algorithm>
+#include "app/settings.h"
+
 #include <string>
 
 extern "C" {
@@ -18,7 +19,7 @@ void HighScores::write_integer(std::string_view name, int value) {
 
 int HighScores::raise_integer(std::string_view name, int value, int default_value) {
     page_high_score_raise(std::string(name).c_str(), value, default_value);
-    return std::max(value, default_value);
+    return app::settings::kept_high_score(default_value, value);
 }
 
 } // namespace web

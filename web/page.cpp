@@ -1,9 +1,12 @@
 #include "web/page.h"
 
+#include "app/settings.h"
+#include "core/stored_values.h"
 #include "frame/game_menu_picture.h"
 #include "skin/paths.h"
 #include "skin/skin_file.h"
 #include "skin/skin_loader.h"
+#include "sound/output_choice.h"
 
 #include <emscripten/html5.h>
 
@@ -18,7 +21,6 @@ namespace web {
 
 namespace {
 
-constexpr int no_sound_mode = 2;
 constexpr int game_menu_width = 256;
 constexpr int game_menu_row_height = 32;
 
@@ -30,12 +32,12 @@ Page::Page()
                   .count()),
       unit_(lcd_, clock_, random_, player_, high_scores_), timer_(unit_.timers(), [this] { refresh(); }),
       unit_buttons_(unit_), buttons_(*this), keys_(bindings_, buttons_), pointer_(lcd_, frame_, buttons_) {
-    fullscreen_mode_ = store_.read_integer("FullscreenMode", 1) != 0;
+    fullscreen_mode_ = app::settings::read_boolean(store_, core::stored::fullscreen_mode);
     bindings_.Key_Load_Bindings(store_);
     // Where earlier versions of the page kept them; the high scores' database answers later, and holds any
     // score raised since.
-    unit_.hiscore_a = store_.read_integer("HiScore1", unit_.hiscore_a);
-    unit_.hiscore_b = store_.read_integer("HiScore2", unit_.hiscore_b);
+    unit_.hiscore_a = store_.read_integer(core::stored::high_scores[0].name, unit_.hiscore_a);
+    unit_.hiscore_b = store_.read_integer(core::stored::high_scores[1].name, unit_.hiscore_b);
     unit_.held_shared = unit_.held_game_a = unit_.held_game_b = unit_.hero_active = false;
 }
 
@@ -57,6 +59,13 @@ std::string Page::skin_names() const {
     return lines;
 }
 
+app::Splash& Page::make_splash() {
+    std::vector<std::string> names;
+    for (const skin::skin_entry& entry : skins_.skin_list)
+        names.push_back(entry.name);
+    return splash_.emplace(std::move(names), app::page_sound_entries, app::StoredChoices::read(store_));
+}
+
 std::string Page::skin_preview(int n) const {
     if (n < 1 || n > skins_.skin_count) return {};
     const skin::skin_entry& entry = skins_.entry(n);
@@ -68,17 +77,18 @@ std::string Page::skin_preview(int n) const {
 std::string Page::play(int skin, int sound_mode, bool splash_at_start) {
     if (skin >= 1 && skin <= skins_.skin_count) {
         skin_index_ = skin;
-        store_.write_integer("Skin", skin);
+        store_.write_integer(core::stored::skin.name, skin);
     }
-    store_.write_integer("SoundMode", sound_mode);
-    store_.write_integer("SplashScreen", splash_at_start ? 1 : 0);
+    store_.write_integer(core::stored::sound_mode.name, sound_mode);
+    store_.write_integer(core::stored::splash_screen.name, splash_at_start ? 1 : 0);
     return skin::skin_file_path(program_dir, skins_.entry(skin_index_))
         .lexically_relative(program_dir)
         .generic_string();
 }
 
 bool Page::sound_wanted() const {
-    return store_.read_integer("SoundMode", -1) != no_sound_mode;
+    return app::settings::read(store_, core::stored::sound_mode) !=
+           static_cast<int>(sound::SoundOutput::none);
 }
 
 std::string Page::picture_files() const {
@@ -146,7 +156,7 @@ bool Page::start(int window_width, int window_height) {
 
 void Page::pm_10_fullscreenClick(int window_width, int window_height) {
     fullscreen_mode_ = !fullscreen_mode_;
-    store_.write_integer("FullscreenMode", fullscreen_mode_ ? 1 : 0);
+    store_.write_integer(core::stored::fullscreen_mode.name, fullscreen_mode_ ? 1 : 0);
     pointer_.forget();
     game_menu_rows_ = 0;
     if (started_) apply_skin(window_width, window_height);
@@ -176,25 +186,23 @@ void Page::Vid_Display_Game_Menu(int rows) {
 void Page::pm_8_hiscoreClick() {
     // The screen is not drawn again: a high score shown stays until the screen is next drawn.
     unit_.hiscore_a = 0;
-    high_scores_.write_integer("HiScore1", 0);
+    high_scores_.write_integer(core::stored::high_scores[0].name, 0);
     unit_.hiscore_b = 0;
-    high_scores_.write_integer("HiScore2", 0);
+    high_scores_.write_integer(core::stored::high_scores[1].name, 0);
 }
 
 void Page::high_score_stored(std::string_view name, int value) {
-    if (name == "HiScore1") unit_.hiscore_a = value;
-    if (name == "HiScore2") unit_.hiscore_b = value;
+    if (name == core::stored::high_scores[0].name) unit_.hiscore_a = value;
+    if (name == core::stored::high_scores[1].name) unit_.hiscore_b = value;
 }
 
-std::array<int, input::button_count> Page::key_choices() const {
-    std::array<int, input::button_count> choices{};
-    for (std::size_t n = 0; n < choices.size(); ++n)
-        choices[n] = bindings_.key_binding[n].key_choice;
-    return choices;
+app::KeySettings& Page::key_settings() {
+    if (!key_settings_) key_settings_.emplace(bindings_);
+    return *key_settings_;
 }
 
-void Page::store_key_choices(const std::array<int, input::button_count>& choices) {
-    bindings_.store_choices(choices, store_);
+bool Page::accept_key_settings() {
+    return key_settings().accept(bindings_, store_);
 }
 
 std::string_view Page::hint_at(int x, int y) const {

@@ -3,6 +3,9 @@
 // commands the page's splash screen, menus and dialogs give it (js/). The page's script fetches the program
 // folder's files into the module's file system (/program) as this class asks for them.
 
+#include "app/key_settings.h"
+#include "app/manual.h"
+#include "app/splash.h"
 #include "core/unit.h"
 #include "frame/screen_frame.h"
 #include "input/button_actions.h"
@@ -20,8 +23,8 @@
 #include "web/store.h"
 #include "web/timer.h"
 
-#include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +40,9 @@ class Page {
     // The skins of Config.ini, one name a line; false (and a message on the page) without Config.ini.
     bool read_skins();
     std::string skin_names() const;
+    // The splash screen over the skins read and the page's sound outputs, its stored choices restored.
+    app::Splash& make_splash();
+    app::Splash& splash() { return *splash_; }
     // The preview picture of skin n (from 1), relative to the program folder.
     std::string skin_preview(int n) const;
 
@@ -63,9 +69,12 @@ class Page {
     // The store's answer: the high score it holds, which the unit shows from its next ready screen on.
     void high_score_stored(std::string_view name, int value);
 
-    // The five key choices (rows 1..44), GAME A first, and the key settings' accept.
-    std::array<int, input::button_count> key_choices() const;
-    void store_key_choices(const std::array<int, input::button_count>& choices);
+    // The key settings dialog's lists, made from the bindings at its first opening.
+    app::KeySettings& key_settings();
+    // Accepts the lists' choices: they are stored and are the bindings at once. False while a key is
+    // chosen twice.
+    bool accept_key_settings();
+    app::Manual& manual() { return manual_; }
 
     PageKeys& keys() { return keys_; }
     PagePointer& pointer() { return pointer_; }
@@ -111,6 +120,9 @@ class Page {
     PagePointer pointer_;
     PageCanvas canvas_;
     skin::SkinList skins_;
+    std::optional<app::Splash> splash_;
+    std::optional<app::KeySettings> key_settings_;
+    app::Manual manual_;
     int skin_index_ = 1;
     // Where the skin last applied puts its unit in full-screen mode.
     ScreenSize unit_extent_{1, 1};

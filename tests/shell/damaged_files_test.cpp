@@ -133,7 +133,7 @@ class DamagedFilesTest : public testing::Test {
                               .show_about = {},
                               .show_manual = [&] { manual.show(); },
                               .show_keys = {}});
-            splash.FormCreate(shell::StoredChoices::read(store), [&] { form.splash_pending = false; });
+            splash.FormCreate(app::StoredChoices::read(store), [&] { form.splash_pending = false; });
             form.FormActivate();
             seen.preview_shown = !splash.im_skin_preview->pixmap().isNull();
             if (splash.btn_play->isEnabled()) splash.btn_playClick();

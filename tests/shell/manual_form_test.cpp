@@ -60,11 +60,11 @@ void tap(QWidget& form, int k) {
 }
 
 void turn_to(TManualForm& form, int page) {
-    while (form.manual_page < page)
+    while (form.manual.manual_page < page)
         tap(form, Qt::Key_Right);
-    while (form.manual_page > page)
+    while (form.manual.manual_page > page)
         tap(form, Qt::Key_Left);
-    ASSERT_EQ(form.manual_page, page);
+    ASSERT_EQ(form.manual.manual_page, page);
 }
 
 QPoint centre(const lcd::Element& e) {
@@ -75,19 +75,19 @@ TEST_F(ManualTest, ArrowsStopAtTheFirstAndLastPage) {
     TManualForm form(folder.path());
     form.show();
     const auto& e = form.elements();
-    EXPECT_EQ(form.manual_page, 1);
+    EXPECT_EQ(form.manual.manual_page, 1);
     EXPECT_FALSE(e.btn_left_up.visible || e.btn_left_down.visible);
     EXPECT_TRUE(e.btn_right_up.visible && e.btn_close_up.visible);
 
     tap(form, Qt::Key_Left);
-    EXPECT_EQ(form.manual_page, 1);
+    EXPECT_EQ(form.manual.manual_page, 1);
     // Where the hidden previous-page button would be, a click lands on the page.
     const QPoint left_button = centre(e.btn_left_up);
     QTest::mouseClick(&form, Qt::LeftButton, {}, left_button);
-    EXPECT_EQ(form.manual_page, 1);
+    EXPECT_EQ(form.manual.manual_page, 1);
 
     tap(form, Qt::Key_Right);
-    EXPECT_EQ(form.manual_page, 2);
+    EXPECT_EQ(form.manual.manual_page, 2);
     EXPECT_TRUE(e.btn_left_up.visible && e.btn_left_down.visible);
     EXPECT_EQ(pixel(grabbed(form), 50, 40), page_colour(2));
 
@@ -95,47 +95,11 @@ TEST_F(ManualTest, ArrowsStopAtTheFirstAndLastPage) {
     EXPECT_FALSE(e.btn_right_up.visible || e.btn_right_down.visible);
     EXPECT_TRUE(e.btn_left_up.visible);
     tap(form, Qt::Key_Right);
-    EXPECT_EQ(form.manual_page, 24);
+    EXPECT_EQ(form.manual.manual_page, 24);
     EXPECT_EQ(pixel(grabbed(form), 50, 40), page_colour(24));
 
     QTest::mouseClick(&form, Qt::LeftButton, {}, left_button);
-    EXPECT_EQ(form.manual_page, 23) << "the previous-page button turns back on release";
-    EXPECT_TRUE(e.btn_right_up.visible);
-}
-
-// The key's own test is made again when it goes up, against the page shown by then.
-TEST_F(ManualTest, ArrowKeyReleasedAfterTheLastPageWasReachedTurnsNothing) {
-    TManualForm form(folder.path());
-    form.show();
-    turn_to(form, 23);
-    key(form, QEvent::KeyPress, Qt::Key_Right);
-    QTest::mouseClick(&form, Qt::LeftButton, {}, centre(form.elements().btn_right_up));
-    EXPECT_EQ(form.manual_page, 23) << "the next-page button looks pressed under the held key";
-    key(form, QEvent::KeyRelease, Qt::Key_Right);
-    EXPECT_EQ(form.manual_page, 24);
-
-    turn_to(form, 2);
-    key(form, QEvent::KeyPress, Qt::Key_Left);
-    tap(form, Qt::Key_Left);
-    EXPECT_EQ(form.manual_page, 1);
-    key(form, QEvent::KeyRelease, Qt::Key_Left);
-    EXPECT_EQ(form.manual_page, 1);
-}
-
-TEST_F(ManualTest, HeldArrowKeyLooksPressedAndTurnsOnePageWhenItGoesUp) {
-    TManualForm form(folder.path());
-    form.show();
-    const auto& e = form.elements();
-    key(form, QEvent::KeyPress, Qt::Key_Right);
-    // The key layer hands on a held key's repeats as presses marked as repeats, and no releases.
-    for (int i = 0; i < 5; ++i)
-        key(form, QEvent::KeyPress, Qt::Key_Right, true);
-    EXPECT_EQ(form.manual_page, 1);
-    EXPECT_FALSE(e.btn_right_up.visible);
-    EXPECT_TRUE(e.btn_right_down.visible);
-
-    key(form, QEvent::KeyRelease, Qt::Key_Right);
-    EXPECT_EQ(form.manual_page, 2);
+    EXPECT_EQ(form.manual.manual_page, 23) << "the previous-page button turns back on release";
     EXPECT_TRUE(e.btn_right_up.visible);
 }
 
@@ -168,7 +132,7 @@ TEST_F(ManualTest, ReopeningShowsThePageLastSeen) {
     tap(form, Qt::Key_Escape);
     ASSERT_FALSE(form.isVisible());
     form.show();
-    EXPECT_EQ(form.manual_page, 5);
+    EXPECT_EQ(form.manual.manual_page, 5);
     EXPECT_EQ(form.elements().im_page_top.picture, form.page_picture(5));
     EXPECT_EQ(pixel(grabbed(form), 50, 40), page_colour(5));
 }
@@ -275,7 +239,7 @@ TEST_F(ManualTest, DraggingThePageWithTheLeftButtonMovesTheWindow) {
         QApplication::sendEvent(&form, &move);
         QTest::mouseRelease(&form, button, {}, QPoint(70, 40));
         EXPECT_EQ(form.pos(), button == Qt::LeftButton ? before + QPoint(20, -20) : before);
-        EXPECT_EQ(form.manual_page, 1);
+        EXPECT_EQ(form.manual.manual_page, 1);
     }
 }
 

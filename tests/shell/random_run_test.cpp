@@ -5,10 +5,10 @@
 // the unit's timers tick by tick, so the hour takes seconds and every tick can be watched.
 
 #include "dialog_test_support.h"
-#include "input/keys_form.h"
 #include "lcd/stacking.h"
 #include "shell/about_form.h"
 #include "shell/form1.h"
+#include "shell/keys_form.h"
 #include "shell/manual_form.h"
 #include "tests/support/unit_invariants.h"
 
@@ -51,7 +51,7 @@ class RandomRun {
         : store_(settings_.filePath("KorvelQ50.conf"), messages_), random_(seed),
           form_(program_dir, messages_, store_, links_, [this] { return now_; }), about_(program_dir, links_),
           keys_form_(form_.bindings(), store_), manual_(program_dir) {
-        QObject::connect(&keys_form_, &input::TKeysForm::closed, &form_, [this] { form_.setEnabled(true); });
+        QObject::connect(&keys_form_, &shell::TKeysForm::closed, &form_, [this] { form_.setEnabled(true); });
         form_.set_dialogs({
             .show_splash = {},
             .show_about = [this] { about_.show_box(); },
@@ -252,7 +252,7 @@ class RandomRun {
     std::int64_t now_ = 0;
     shell::TForm1 form_;
     shell::TAboutForm about_;
-    input::TKeysForm keys_form_;
+    shell::TKeysForm keys_form_;
     shell::TManualForm manual_;
     std::set<int> keys_down_;
     bool pointer_down_ = false;

@@ -110,7 +110,7 @@ class SplashFormTest : public testing::Test {
         unit.emplace(*store);
         form.emplace(skins, folder.path().toStdString(), *store, *unit, links);
         unit->splash = &*form;
-        form->FormCreate(shell::StoredChoices::read(*store),
+        form->FormCreate(app::StoredChoices::read(*store),
                          [this] { unit->calls.push_back("clear_splash_pending"); });
         return *form;
     }
@@ -149,8 +149,6 @@ const Stored first_skin_only = {{"Skin", 1}};
 const Stored third_skin = {{"Skin", 3}};
 const Stored no_sound = {{"SoundMode", 2}};
 const Stored no_sound_first_skin = {{"Skin", 1}, {"SoundMode", 2}};
-const Stored bad_sound_first_skin = {{"Skin", 1}, {"SoundMode", 3}};
-const Stored switched_off_third_skin = {{"Skin", 3}, {"SoundMode", 0}, {"SplashScreen", 0}};
 const Stored switched_off_second_skin_no_sound = {{"Skin", 2}, {"SoundMode", 2}, {"SplashScreen", 0}};
 const Stored switched_off_first_skin_directsound = {{"Skin", 1}, {"SoundMode", 0}, {"SplashScreen", 0}};
 
@@ -217,10 +215,6 @@ const SplashCase splash_cases[] = {
      false, no_calls},
     {"a preview that is no picture", two_skins, second_skin, nothing, 1, -1, true, false, false, no_calls},
     {"a preview file that is missing", three_skins, third_skin, nothing, 2, -1, true, false, false, no_calls},
-    {"stored Skin 3 with two skins, switched off", two_skins, switched_off_third_skin, nothing, -1, 0, false,
-     false, false, no_calls},
-    {"stored SoundMode out of range", two_skins, bad_sound_first_skin, nothing, 0, -1, true, false, true,
-     no_calls},
     {"stored choices, switched off: started without showing", two_skins, switched_off_second_skin_no_sound,
      nothing, 1, 2, false, false, false, started_at_once},
     {"\"(no sound)\" stored as 2", two_skins, no_sound, nothing, -1, 2, true, false, false, no_calls},
@@ -243,6 +237,7 @@ const SplashCase splash_cases[] = {
      false, false, ended},
 };
 
+// The rules are app::Splash's (tests/app); here, that the dialog shows them, its preview and its keys.
 TEST_F(SplashFormTest, ChoicesPlayButtonPreviewAndKeys) {
     int run = 0;
     for (const SplashCase& c : splash_cases) {

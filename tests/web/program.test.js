@@ -77,7 +77,7 @@ test('with the splash screen switched off the next visit starts the unit at once
         await driver.lit(page);
         assert.strictEqual(await shown(page, '#splash'), false);
         // The second skin, in its windowed look, its pictures asked for before the module had started.
-        assert.deepStrictEqual(await page.evaluate(() => [document.body.className, PageSplash.selected('cb_skin')]), ['', 1]);
+        assert.deepStrictEqual(await page.evaluate(() => [document.body.className, _page_splash_skin_row()]), ['', 1]);
         assert.ok(await page.evaluate(function () {
             const picture = performance.getEntriesByType('resource').find(e => e.name.includes('/Graphics/Skin2/'));
             return picture.startTime < performance.getEntriesByName('zendrathon-module')[0].startTime;
@@ -160,6 +160,16 @@ test('the context menu: its items, each command and the shortcut keys', async fu
             assert.strictEqual(await shown(page, dialog), true, key);
             await page.keyboard.press('Escape');
         }
+        // The About box shows the module's rows; a link opens its address and closes the box.
+        await page.keyboard.press('F1');
+        assert.deepStrictEqual(await page.$$eval('#about_form [id$="_1"], #about_form [id$="_2"]', e => e.map(x => x.textContent)),
+                               ['Name:', 'Aurel Vantrosk', 'Birthplace:', 'Port Alder', 'Birth date:', '14 May 1979',
+                                'Occupation:', 'Software engineer', 'Hobby:', 'LCD games', 'Website:', 'www.velmora.example',
+                                'Email:', 'zendrathon@velmora.example']);
+        await page.evaluate(() => { window.open = address => { window.opened = address; }; });
+        await page.click('#about_form #la_email_2');
+        assert.strictEqual(await page.evaluate(() => window.opened), 'mailto:zendrathon@velmora.example');
+        assert.strictEqual(await shown(page, '#about_form'), false);
         await page.keyboard.press('F2');
         await page.waitForFunction(() => document.querySelector('#document pre').textContent.startsWith('Korvel: Zendrathon'));
         await page.keyboard.press('Escape');
@@ -243,7 +253,7 @@ test('the manual: its pages by keys and buttons, kept between openings', async f
     const browser = await driver.launch();
     try {
         const page = await driver.open_page(browser, url, {clock});
-        const state = () => page.evaluate(() => [PageManual.manual_page, btn_left.hidden, btn_right.hidden,
+        const state = () => page.evaluate(() => [_page_manual_page(), btn_left.hidden, btn_right.hidden,
                                                  im_page_top.getAttribute('src').split('?')[0]]);
         await page.keyboard.press('F4');
         assert.deepStrictEqual(await state(), [1, true, false, 'Graphics/Manual/1.bmp']);

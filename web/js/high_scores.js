@@ -1,9 +1,9 @@
 // The unit's high scores in IndexedDB (high_scores.h): the database "Velmora/KorvelQ50", its object store
-// "values", each score a number under the program's name for it (HiScore1, HiScore2). A database the browser
-// refuses (storage switched off) keeps no high score: the page plays on and says so on the console.
+// "values", each score a number under the program's name for it (the module's page_high_score_names). A
+// database the browser refuses (storage switched off) keeps no high score: the page plays on and says so on
+// the console.
 mergeInto(LibraryManager.library, {
     $PageHighScores: {
-        names: ['HiScore1', 'HiScore2'],
         opened: null,
 
         // The open database, opened once.
@@ -65,7 +65,7 @@ mergeInto(LibraryManager.library, {
         // Hands the stored scores to the unit; resolves once that is done, or the database failed.
         read: function () {
             return PageHighScores.transaction('readonly', function (values, answer) {
-                PageHighScores.names.forEach(function (name) {
+                UTF8ToString(_page_high_score_names()).split('\n').filter(Boolean).forEach(function (name) {
                     values.get(name).onsuccess = function (event) {
                         answer[name] = PageHighScores.score(event.target.result);
                     };
@@ -84,8 +84,8 @@ mergeInto(LibraryManager.library, {
             values.get(key).onsuccess = function (event) {
                 const stored = PageHighScores.score(event.target.result);
                 const known = stored === null ? default_value : stored;
-                if (value > known) values.put(value, key);
-                answer.kept = Math.max(value, known);
+                answer.kept = _page_high_score_kept(known, value);
+                if (answer.kept !== known) values.put(answer.kept, key);
             };
         }).then(function (answer) {
             PageHighScores.tell_unit(key, answer.kept);

@@ -1,8 +1,7 @@
-// The key settings dialog: one list of the 44 selectable keys per button of the unit. Lists that hold the
-// same key have their labels marked red, and while any key is chosen twice "- ACCEPT -" is disabled (a
-// click or Enter does nothing). Accepting stores Key1..Key5 and makes them the bindings at once; Esc closes
-// without storing, and the lists keep what the user left in them for the next opening. While it is shown
-// the unit hears no key and takes no pointer (the dialog's cover lies over it).
+// The key settings dialog: the module's lists and rules (app/key_settings.h), with the labels of lists that
+// hold the same key marked red and "- ACCEPT -" disabled while any key is chosen twice. Esc closes without
+// storing, and the lists keep what the user left in them for the next opening. While it is shown the unit
+// hears no key and takes no pointer (the dialog's cover lies over it).
 const PageKeysForm = {
     dialog: null,
 
@@ -25,9 +24,11 @@ const PageKeysForm = {
         const labels = [1, 2, 3, 4, 5].map(function (n) { return element.querySelector('#la_' + n); });
         combos.forEach(function (list, i) {
             texts.forEach(function (text) { list.add(new Option(text)); });
-            const choice = _page_key_choice(i + 1);
-            list.selectedIndex = choice >= 1 && choice <= texts.length ? choice - 1 : -1;
-            list.addEventListener('change', PageKeysForm.cbChange);
+            list.selectedIndex = _page_key_row(i + 1) - 1;
+            list.addEventListener('change', function () {
+                _page_key_choose(i + 1, list.selectedIndex + 1);
+                PageKeysForm.cbChange();
+            });
         });
         element.querySelector('#btn_accept').addEventListener('click', PageKeysForm.btn_acceptClick);
         const cover = document.createElement('div');
@@ -51,21 +52,12 @@ const PageKeysForm = {
         PageDialogs.hide(PageKeysForm.dialog);
     },
 
-    // Marks every label whose list shares its text with another list; true when any does.
+    // Marks every label whose list shares its key with another list; true when any does.
     CheckKeys: function () {
-        const {combos, labels} = PageKeysForm.dialog;
-        const text = function (list) { return list.selectedIndex >= 0 ? list.options[list.selectedIndex].text : ''; };
-        let duplicate = false;
-        labels.forEach(function (label) { label.classList.remove('marked'); });
-        combos.forEach(function (j, m) {
-            combos.forEach(function (k, n) {
-                if (m === n || text(j) !== text(k)) return;
-                labels[m].classList.add('marked');
-                labels[n].classList.add('marked');
-                duplicate = true;
-            });
+        PageKeysForm.dialog.labels.forEach(function (label, i) {
+            label.classList.toggle('marked', _page_key_marked(i + 1) !== 0);
         });
-        return duplicate;
+        return _page_key_can_accept() === 0;
     },
 
     cbChange: function () {
@@ -73,14 +65,10 @@ const PageKeysForm = {
     },
 
     btn_acceptClick: function () {
-        if (PageKeysForm.CheckKeys()) return;
-        const choices = PageKeysForm.dialog.combos.map(function (list) { return list.selectedIndex + 1; });
-        _page_store_key_choices.apply(null, choices);
-        PageKeysForm.close();
+        if (_page_key_accept()) PageKeysForm.close();
     },
 
-    // Enter accepts while it can; Esc closes. Left and Right step a list as Up and Down do, as a Windows
-    // drop-down list does.
+    // Enter accepts while it can; Esc closes. Left and Right step a list by the module's rule.
     FormKeyDown: function (event) {
         if (event.key === 'Enter') {
             event.preventDefault();
@@ -91,9 +79,8 @@ const PageKeysForm = {
         } else if ((event.key === 'ArrowLeft' || event.key === 'ArrowRight') && event.target.tagName === 'SELECT') {
             event.preventDefault();
             const list = event.target;
-            const next = list.selectedIndex + (event.key === 'ArrowLeft' ? -1 : 1);
-            if (next < 0 || next >= list.options.length) return;
-            list.selectedIndex = next;
+            const n = PageKeysForm.dialog.combos.indexOf(list) + 1;
+            list.selectedIndex = _page_key_step(n, event.key === 'ArrowLeft' ? -1 : 1) - 1;
             PageKeysForm.cbChange();
         }
     },

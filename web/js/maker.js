@@ -1,6 +1,6 @@
 // Who made the program and where to reach them, as the desktop's dialogs show them: the texts come from
-// the module (shell/publisher.h and shell/application_title.h, which a distributor changes), read once
-// the module is ready and before any dialog shows them.
+// the module (app/publisher.h and app/application_title.h, which a distributor changes), read once the
+// module is ready and before any dialog shows them.
 const PageMaker = {
     read: function () {
         UTF8ToString(_page_publisher()).split('\n').forEach(function (line) {

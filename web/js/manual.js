@@ -1,12 +1,13 @@
 // The manual viewer: the unit's printed manual as 24 page pictures, one at a time, in a borderless box of
 // the size Config.ini names, the page at its own size from the top-left corner and clipped at the edges.
-// Pages turn with the arrow buttons on the page (on their release) or the arrow keys (on the key's
-// release: a held key only shows its button pressed); the close button or Esc (on its release) closes it.
-// Dragging the page moves the box. The page last seen shows again at the next opening. A page that cannot be
-// loaded shows the red placeholder square.
+// Its rules are the module's (app/manual.h): pages turn with the arrow buttons on the page or the arrow keys,
+// each on its release; the close button or Esc closes the box on its release; the page last seen shows
+// again at the next opening. Dragging the page moves the box. A page that cannot be loaded shows the red
+// placeholder square.
 const PageManual = {
-    page_count: 24,
-    manual_page: 1,
+    // The module's numbers of the buttons and their keys.
+    numbers: {left: 0, right: 1, close: 2},
+    keys: {ArrowLeft: 'left', ArrowRight: 'right', Escape: 'close'},
     dialog: null,
 
     FormCreate: function () {
@@ -25,24 +26,27 @@ const PageManual = {
         });
         const buttons = {left: element.querySelector('#btn_left'), right: element.querySelector('#btn_right'),
                          close: element.querySelector('#btn_close')};
-        const actions = {left: [PageManual.Inp_left_down, PageManual.Inp_left_up],
-                         right: [PageManual.Inp_right_down, PageManual.Inp_right_up],
-                         close: [PageManual.Inp_esc_down, PageManual.Inp_esc_up]};
-        // A press on a button and its release, wherever it comes up, act as the desktop's do.
+        // A press on a button that takes it, and its release wherever it comes up.
         Object.keys(buttons).forEach(function (name) {
-            const button = buttons[name];
+            const button = buttons[name], number = PageManual.numbers[name];
+            let taken = false;
             button.addEventListener('pointerdown', function (event) {
                 if (event.button !== 0) return;
                 event.preventDefault();
                 button.setPointerCapture(event.pointerId);
-                actions[name][0]();
+                taken = _page_manual_button_down(number) !== 0;
+                PageManual.show_buttons();
             });
             button.addEventListener('pointerup', function (event) {
-                if (event.button !== 0 || !button.classList.contains('pressed')) return;
-                actions[name][1]();
+                if (event.button !== 0 || !taken) return;
+                taken = false;
+                PageManual.after(_page_manual_button_up(number));
             });
             button.addEventListener('pointercancel', function () {
-                button.classList.remove('pressed');
+                if (!taken) return;
+                taken = false;
+                _page_manual_button_cancel(number);
+                PageManual.show_buttons();
             });
         });
         PageManual.drag(element, element.querySelector('#sh_page_top'));
@@ -71,62 +75,56 @@ const PageManual = {
 
     show: function () {
         if (!PageManual.dialog) PageManual.FormCreate();
-        const {element, buttons} = PageManual.dialog;
-        // Keys released while the box was hidden never reached it: nothing is held at an opening.
-        Object.values(buttons).forEach(function (button) { button.classList.remove('pressed'); });
+        const element = PageManual.dialog.element;
         element.style.left = '';
         element.style.top = '';
         PageDialogs.show(PageManual.dialog);
+        _page_manual_show();
         PageManual.Vid_Show_Page();
     },
 
+    // The page the module shows, and its buttons.
     Vid_Show_Page: function () {
-        const {page, dir, buttons} = PageManual.dialog;
-        page.classList.remove('placeholder');
-        page.src = PageFiles.address(dir + PageManual.manual_page + '.bmp');
-        // The other arrow is left as it is on the first and last page: it may be held down right now.
-        if (PageManual.manual_page === 1) {
-            buttons.left.hidden = true;
-        } else if (PageManual.manual_page === PageManual.page_count) {
-            buttons.right.hidden = true;
+        const {page, dir} = PageManual.dialog;
+        const file = PageFiles.address(dir + _page_manual_page() + '.bmp');
+        if (page.getAttribute('src') !== file) {
+            page.classList.remove('placeholder');
+            page.src = file;
+        }
+        PageManual.show_buttons();
+    },
+
+    // Each button hidden, released or looking pressed.
+    show_buttons: function () {
+        Object.keys(PageManual.numbers).forEach(function (name) {
+            const look = _page_manual_button(PageManual.numbers[name]);
+            const button = PageManual.dialog.buttons[name];
+            button.hidden = look === 0;
+            button.classList.toggle('pressed', look === 2);
+        });
+    },
+
+    // After a release: the box closes, or shows the page turned to.
+    after: function (closes) {
+        if (closes) {
+            PageManual.show_buttons();
+            PageDialogs.hide(PageManual.dialog);
         } else {
-            buttons.left.hidden = buttons.right.hidden = false;
+            PageManual.Vid_Show_Page();
         }
     },
 
-    press: function (name, down) {
-        PageManual.dialog.buttons[name].classList.toggle('pressed', down);
-    },
-    Inp_left_down: function () { PageManual.press('left', true); },
-    Inp_left_up: function () {
-        PageManual.press('left', false);
-        PageManual.manual_page = Math.max(1, PageManual.manual_page - 1);
-        PageManual.Vid_Show_Page();
-    },
-    Inp_right_down: function () { PageManual.press('right', true); },
-    Inp_right_up: function () {
-        PageManual.press('right', false);
-        PageManual.manual_page = Math.min(PageManual.page_count, PageManual.manual_page + 1);
-        PageManual.Vid_Show_Page();
-    },
-    Inp_esc_down: function () { PageManual.press('close', true); },
-    Inp_esc_up: function () {
-        PageManual.press('close', false);
-        PageDialogs.hide(PageManual.dialog);
-    },
-
-    // The browser marks a held key's repeats: they change nothing. The page is tested again at the release.
+    // The browser marks a held key's repeats: they change nothing.
     FormKeyDown: function (event) {
-        if (event.key === 'Escape' || event.key === 'ArrowLeft' || event.key === 'ArrowRight') event.preventDefault();
+        const name = PageManual.keys[event.key];
+        if (!name) return;
+        event.preventDefault();
         if (event.repeat) return;
-        if (event.key === 'Escape') PageManual.Inp_esc_down();
-        else if (event.key === 'ArrowLeft' && PageManual.manual_page > 1) PageManual.Inp_left_down();
-        else if (event.key === 'ArrowRight' && PageManual.manual_page < PageManual.page_count) PageManual.Inp_right_down();
+        _page_manual_key_down(PageManual.numbers[name]);
+        PageManual.show_buttons();
     },
-    // An Esc that went down in another box (which it closed) does not close this one too.
     FormKeyUp: function (event) {
-        if (event.key === 'Escape' && PageManual.dialog.buttons.close.classList.contains('pressed')) PageManual.Inp_esc_up();
-        else if (event.key === 'ArrowLeft' && PageManual.manual_page > 1) PageManual.Inp_left_up();
-        else if (event.key === 'ArrowRight' && PageManual.manual_page < PageManual.page_count) PageManual.Inp_right_up();
+        const name = PageManual.keys[event.key];
+        if (name) PageManual.after(_page_manual_key_up(PageManual.numbers[name]));
     },
 };

@@ -32,7 +32,7 @@ const PageMenu = {
     },
 
     refresh_splash_tick: function () {
-        PageMenu.splash_tick = PageMain.stored('SplashScreen', PageSplash.checked() ? 1 : 0) !== 0;
+        PageMenu.splash_tick = _page_splash_tick(PageSplash.checked() ? 1 : 0) !== 0;
     },
 
     // A shortcut key with no Shift, Ctrl or Alt runs its item; true when the key was one (F3 included,
@@ -57,7 +57,7 @@ const PageMenu = {
 
     pm_11_splashscreenClick: function () {
         PageMenu.splash_tick = !PageMenu.splash_tick;
-        PageMain.store('SplashScreen', PageMenu.splash_tick ? 1 : 0);
+        _page_splash_tick_write(PageMenu.splash_tick ? 1 : 0);
     },
 
     // pm_0_menuPopup, then the menu at the page's point (x, y), kept inside the window.

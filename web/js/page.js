@@ -6,7 +6,6 @@
 // index.html asks for from a note this script keeps (note_unit_files).
 // The performance marks zendrathon-module, -skin-file, -pictures and -lit tell where a start goes.
 const PageMain = {
-    sample_files: ['Sound/Gameover.wav', 'Sound/Got.wav', 'Sound/Miss.wav', 'Sound/Move.wav', 'Sound/Start.wav'],
     playing: false, // PLAY was given
     started: false, // the unit is lit
     kept: false, // the service worker is registered
@@ -83,19 +82,6 @@ const PageMain = {
         console.warn(text);
     },
 
-    // A stored value by the program's rules (missing or damaged, the default), and a write.
-    stored: function (name, default_value) {
-        const text = allocateUTF8(name);
-        const value = _page_store_integer(text, default_value);
-        _free(text);
-        return value;
-    },
-    store: function (name, value) {
-        const text = allocateUTF8(name);
-        _page_store_integer_write(text, value);
-        _free(text);
-    },
-
     // Plays with no network once it has been opened: the page's files are kept by a service worker. Its
     // installation fetches every file of the page that this visit has not, so it is registered only once the
     // unit is lit, or while the splash screen waits for the player, never while the unit's own files are on
@@ -161,7 +147,9 @@ const PageMain = {
         PageMain.note_unit_files(skin_file, pictures);
         PageMain.keep_for_offline();
         pagePointer(canvas);
-        if (_page_sound_wanted()) PageSamples.load(await Promise.all(PageMain.sample_files.map(PageMain.fetch_file)));
+        if (!_page_sound_wanted()) return;
+        const sample_files = UTF8ToString(_page_sample_files()).split('\n').filter(Boolean);
+        PageSamples.load(await Promise.all(sample_files.map(PageMain.fetch_file)));
     },
 };
 

@@ -1,23 +1,15 @@
 // The splash screen, the page's start: the skin and the sound output, a preview of the skin, the splash
-// screen at start, and PLAY (or Enter, or the "1" key). Its choices are stored under the desktop's names
-// (Skin, SoundMode, SplashScreen); when they name a skin and a sound output and the splash screen is
-// switched off, the next visit starts the unit at once without showing it. The page has two sound outputs:
-// the browser's sound, stored as the desktop's first output (0), and "(no sound)" (2). Escape, which ends
-// the desktop program here, does nothing: a page cannot end itself.
+// screen at start, and PLAY (or Enter, or the "1" key). Its rules are the module's (app/splash.h): the
+// stored choices it restores, when PLAY is available, and the start at once without showing it. The page
+// has two sound outputs: the browser's sound, stored as the desktop's first output, and "(no sound)".
+// Escape, which ends the desktop program here, does nothing: a page cannot end itself.
 const PageSplash = {
-    outputs: [{text: 'Browser sound (Web Audio)', mode: 0}, {text: '(no sound)', mode: 2}],
-    skins: [],
     on_play: null,
 
     // Builds the dialog from the skins' names and the stored choices, and either shows it or plays at once.
     FormCreate: function (skins, on_play) {
-        PageSplash.skins = skins;
         PageSplash.on_play = on_play;
-        const stored = {
-            skin: PageMain.stored('Skin', -1),
-            sound: PageMain.stored('SoundMode', -1),
-            splash: PageMain.stored('SplashScreen', 1) !== 0,
-        };
+        const outputs = UTF8ToString(_page_splash_create()).split('\n').filter(Boolean);
         const element = PageDialogs.make('splash', 'dialog splash');
         element.setAttribute('aria-label', 'About this game...');
         element.innerHTML =
@@ -37,7 +29,7 @@ const PageSplash = {
             'Display this splash screen at startup</label>';
         const $ = function (id) { return element.querySelector('#' + id); };
         $('la_game_title').textContent = PageMaker.title;
-        $('la_version').textContent = 'Version ' + UTF8ToString(_page_version()) + ' * Multi-skin System, Final *';
+        $('la_version').textContent = UTF8ToString(_page_splash_version());
         $('la_release_date').textContent = PageMaker.release;
         $('la_website_2').textContent = PageMaker.website_text;
         $('la_email_2').textContent = PageMaker.email;
@@ -48,25 +40,25 @@ const PageSplash = {
             });
         };
         link('la_website_2', PageMaker.website);
-        link('la_email_2', 'mailto:' + PageMaker.email);
+        link('la_email_2', PageMaker.mail_address);
         link('btn_paypal', PageMaker.donation_page);
 
         const cb_skin = $('cb_skin'), cb_sound = $('cb_sound');
         skins.forEach(function (name) { cb_skin.add(new Option(name)); });
-        PageSplash.outputs.forEach(function (output) { cb_sound.add(new Option(output.text)); });
-        cb_skin.selectedIndex = stored.skin >= 1 && stored.skin <= skins.length ? stored.skin - 1 : -1;
-        cb_sound.selectedIndex = PageSplash.outputs.findIndex(function (output) {
-            // The desktop's second real output is the browser's sound here too.
-            return output.mode === (stored.sound === 1 ? 0 : stored.sound);
-        });
-        $('chb_splashscreen').checked = stored.splash;
+        outputs.forEach(function (text) { cb_sound.add(new Option(text)); });
+        cb_skin.selectedIndex = _page_splash_skin_row();
+        cb_sound.selectedIndex = _page_splash_sound_row();
+        $('chb_splashscreen').checked = _page_splash_checked() !== 0;
         cb_skin.addEventListener('change', PageSplash.cb_skinChange);
         cb_sound.addEventListener('change', PageSplash.update_play_button);
+        $('chb_splashscreen').addEventListener('change', function (event) {
+            _page_splash_check(event.target.checked ? 1 : 0);
+        });
         $('btn_play').addEventListener('click', PageSplash.btn_playClick);
 
         PageSplash.dialog = {element: element, key_down: PageSplash.FormKeyDown};
         PageSplash.update_play_button();
-        if (PageSplash.available() && !stored.splash) {
+        if (_page_splash_start_at_once()) {
             PageSplash.btn_playClick();
             return;
         }
@@ -79,13 +71,11 @@ const PageSplash = {
         cb_skin.focus();
     },
 
-    selected: function (id) {
-        const list = document.getElementById(id);
-        return list.selectedIndex >= 0 && list.options[list.selectedIndex].text !== '' ? list.selectedIndex : -1;
-    },
-
+    // The lists' rows as the module's; PLAY is available as it says.
     available: function () {
-        return PageSplash.selected('cb_skin') >= 0 && PageSplash.selected('cb_sound') >= 0;
+        _page_splash_choose(document.getElementById('cb_skin').selectedIndex,
+                            document.getElementById('cb_sound').selectedIndex);
+        return _page_splash_play_available() !== 0;
     },
 
     update_play_button: function () {
@@ -101,7 +91,7 @@ const PageSplash = {
 
     Vid_im_skin_preview: function () {
         const preview = document.getElementById('im_skin_preview');
-        const skin = PageSplash.selected('cb_skin');
+        const skin = _page_splash_skin_row();
         const file = skin >= 0 ? UTF8ToString(_page_skin_preview(skin + 1)) : '';
         if (file) {
             preview.src = PageFiles.address(file);
@@ -123,11 +113,8 @@ const PageSplash = {
     },
 
     btn_playClick: function () {
-        const skin = PageSplash.selected('cb_skin') + 1;
-        const sound = PageSplash.outputs[PageSplash.selected('cb_sound')].mode;
-        const splash = document.getElementById('chb_splashscreen').checked;
         PageDialogs.hide(PageSplash.dialog);
-        PageSplash.on_play(skin, sound, splash);
+        PageSplash.on_play(_page_splash_skin_row() + 1, _page_splash_sound_mode(), _page_splash_checked() !== 0);
     },
 
     // The splash screen's box, which the menu's tick takes as its default.

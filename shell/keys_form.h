@@ -1,12 +1,12 @@
 #pragma once
-// The key settings dialog: one list of the 44 selectable keys per button of the unit. Lists that hold the
-// same key have their labels marked red, and while any key is chosen twice the choices cannot be
-// accepted. Accepting stores Key1..Key5 and makes them the bindings at once; Esc closes without storing.
+// The key settings dialog: the lists and rules of app/key_settings.h, with the labels of lists that hold
+// the same key marked red. Esc closes without storing.
 //
 // Created once at program start, after the bindings are loaded, and hidden rather than destroyed. The main
 // window stays disabled from opened() until closed(); the dialog must not be its child, or disabling the
 // main window would disable the dialog too.
 
+#include "app/key_settings.h"
 #include "input/binding_store.h"
 #include "input/key_bindings.h"
 
@@ -18,25 +18,24 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
-namespace input {
+namespace shell {
 
 class TKeysForm : public QDialog {
     Q_OBJECT
 
   public:
     // The lists show the loaded bindings; a choice outside 1..44 shows as an empty list.
-    TKeysForm(KeyBindings& bindings, BindingStore& store, QWidget* parent = nullptr);
+    TKeysForm(input::KeyBindings& bindings, input::BindingStore& store, QWidget* parent = nullptr);
 
     // The "Key settings" command: centred on the screen. The lists show what they showed when the dialog
     // was last closed, accepted or not.
     void open_dialog();
 
-    // Marks the labels of lists that share a key; true when any key is chosen twice. Two empty lists
-    // count as sharing one.
+    // Marks the labels of lists that share a key; true when any key is chosen twice.
     bool CheckKeys();
     void cbChange();
-    // Stores the five choices and makes them the bindings, then closes. An empty list stores 0, which
-    // binds no key.
+    // Stores the five choices and makes them the bindings, then closes; nothing while a key is chosen
+    // twice.
     void btn_acceptClick();
 
     void done(int result) override;
@@ -55,8 +54,8 @@ class TKeysForm : public QDialog {
     QComboBox* cb_5;
     QPushButton* btn_accept;
     // In binding order: GAME A, GAME B, TIME, LEFT, RIGHT.
-    std::array<QLabel*, button_count> key_labels;
-    std::array<QComboBox*, button_count> key_combos;
+    std::array<QLabel*, input::button_count> key_labels;
+    std::array<QComboBox*, input::button_count> key_combos;
 
   signals:
     // Disable the main window.
@@ -70,8 +69,9 @@ class TKeysForm : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    KeyBindings& bindings_;
-    BindingStore& store_;
+    input::KeyBindings& bindings_;
+    input::BindingStore& store_;
+    app::KeySettings model_;
 };
 
-} // namespace input
+} // namespace shell

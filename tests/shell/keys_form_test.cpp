@@ -1,6 +1,6 @@
-#include "input/keys_form.h"
+#include "shell/keys_form.h"
 
-#include "fakes.h"
+#include "tests/input/fakes.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,26 +16,9 @@
 
 namespace {
 
-using input::TKeysForm;
 using input_test::MemoryBindingStore;
 using lcd::ElementId;
-
-class QtApplication : public testing::Environment {
-  public:
-    void SetUp() override { app_ = std::make_unique<QApplication>(argc_, argv_); }
-    void TearDown() override { app_.reset(); }
-
-  private:
-    int argc_ = 1;
-    char name_[11] = "test_input";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
-};
-
-[[maybe_unused]] testing::Environment* const qt_application =
-    testing::AddGlobalTestEnvironment(new QtApplication);
-
-constexpr int no_selection = 0;
+using shell::TKeysForm;
 
 class KeysFormTest : public testing::Test {
   protected:
@@ -67,35 +50,16 @@ class KeysFormTest : public testing::Test {
     int writes_before = 0;
 };
 
+// The rule is app::KeySettings' (tests/app); here, that the labels show it and the button follows it.
 TEST_F(KeysFormTest, ListsThatShareAKeyAreMarkedAndBlockAccepting) {
-    struct MarkCase {
-        const char* what;
-        std::array<int, 5> rows;
-        std::array<bool, 5> marked;
-    };
-    // Applied one after another to the same dialog, so a mark that outlives its duplicate shows.
-    const MarkCase cases[] = {
-        {"GAME B takes LEFT's key", {2, 39, 4, 39, 40}, {false, true, false, true, false}},
-        {"GAME B takes another key", {2, 5, 4, 39, 40}, {false, false, false, false, false}},
-        {"three lists on one key", {2, 2, 2, 39, 40}, {true, true, true, false, false}},
-        {"one of the three changes", {2, 2, 7, 39, 40}, {true, true, false, false, false}},
-        {"two pairs", {5, 5, 6, 6, 44}, {true, true, true, true, false}},
-        {"all five on one key", {43, 43, 43, 43, 43}, {true, true, true, true, true}},
-        {"one empty list", {no_selection, 3, 4, 39, 40}, {false, false, false, false, false}},
-        {"two empty lists", {no_selection, 3, 4, no_selection, 40}, {true, false, false, true, false}},
-        {"all different again", {1, 36, 37, 41, 44}, {false, false, false, false, false}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        for (int list = 1; list <= 5; ++list)
-            choose(list, c.rows[list - 1]);
-        bool any_marked = false;
-        for (int list = 1; list <= 5; ++list) {
-            EXPECT_EQ(marked(list), c.marked[list - 1]) << "list " << list;
-            any_marked = any_marked || c.marked[list - 1];
-        }
-        EXPECT_EQ(form->btn_accept->isEnabled(), !any_marked);
-    }
+    choose(2, 39);
+    for (int list = 1; list <= 5; ++list)
+        EXPECT_EQ(marked(list), list == 2 || list == 4) << "list " << list;
+    EXPECT_FALSE(form->btn_accept->isEnabled());
+    choose(2, 5);
+    for (int list = 1; list <= 5; ++list)
+        EXPECT_FALSE(marked(list)) << "list " << list;
+    EXPECT_TRUE(form->btn_accept->isEnabled());
 }
 
 TEST_F(KeysFormTest, EscClosesWithoutStoringAndReopeningShowsTheUnacceptedLists) {

@@ -1,4 +1,6 @@
-#include "input/keys_form.h"
+#include "shell/keys_form.h"
+
+#include "input/selectable_keys.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -7,7 +9,9 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace input {
+#include <functional>
+
+namespace shell {
 
 namespace {
 
@@ -42,10 +46,12 @@ QLabel* make_label(QWidget* parent, const char* text, QRect geometry, const QFon
     return label;
 }
 
-// As a Windows drop-down list does, Left and Right step through the entries as Up and Down do.
+// Left and Right step through the entries by the key settings' rule (app/key_settings.h).
 class DropDownList : public QComboBox {
   public:
     using QComboBox::QComboBox;
+
+    std::function<void(int by)> step;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -54,14 +60,11 @@ class DropDownList : public QComboBox {
             QComboBox::keyPressEvent(event);
             return;
         }
-        QKeyEvent step(event->type(), left ? Qt::Key_Up : Qt::Key_Down, event->modifiers(), event->text(),
-                       event->isAutoRepeat());
-        QComboBox::keyPressEvent(&step);
-        event->setAccepted(step.isAccepted());
+        step(left ? -1 : 1);
     }
 };
 
-QComboBox* make_list(QWidget* parent, QRect geometry) {
+DropDownList* make_list(QWidget* parent, QRect geometry) {
     auto* list = new DropDownList(parent);
     list->setGeometry(geometry);
     // Drawn with a 13-pixel cell height, which for Arial (ascent and descent 1.15 em) is an 11-pixel em.
@@ -72,17 +75,17 @@ QComboBox* make_list(QWidget* parent, QRect geometry) {
     for (const auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
         palette.setColor(role, Qt::black);
     list->setPalette(palette);
-    for (const auto& key : selectable_keys)
+    for (const auto& key : input::selectable_keys)
         list->addItem(QString::fromLatin1(key.text.data(), static_cast<qsizetype>(key.text.size())));
     return list;
 }
 
 } // namespace
 
-TKeysForm::TKeysForm(KeyBindings& bindings, BindingStore& store, QWidget* parent)
+TKeysForm::TKeysForm(input::KeyBindings& bindings, input::BindingStore& store, QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
-      bindings_(bindings), store_(store) {
+      bindings_(bindings), store_(store), model_(bindings) {
     setWindowTitle(QStringLiteral("Key settings"));
     setFixedSize(448, 163);
     setAutoFillBackground(true);
@@ -114,10 +117,16 @@ TKeysForm::TKeysForm(KeyBindings& bindings, BindingStore& store, QWidget* parent
 
     key_labels = {la_1, la_2, la_3, la_4, la_5};
     key_combos = {cb_1, cb_2, cb_3, cb_4, cb_5};
-    for (std::size_t n = 0; n < key_combos.size(); ++n) {
-        const int choice = bindings_.key_binding[n].key_choice;
-        key_combos[n]->setCurrentIndex(is_selectable(choice) ? choice - 1 : -1);
-        connect(key_combos[n], &QComboBox::currentIndexChanged, this, &TKeysForm::cbChange);
+    for (int list = 1; list <= input::button_count; ++list) {
+        QComboBox* combo = key_combos[static_cast<std::size_t>(list - 1)];
+        combo->setCurrentIndex(model_.row(list) - 1);
+        static_cast<DropDownList*>(combo)->step = [this, combo, list](int by) {
+            combo->setCurrentIndex(model_.step(list, by) - 1);
+        };
+        connect(combo, &QComboBox::currentIndexChanged, this, [this, list](int index) {
+            model_.choose(list, index + 1);
+            cbChange();
+        });
     }
     connect(btn_accept, &QPushButton::clicked, this, &TKeysForm::btn_acceptClick);
     cbChange();
@@ -133,18 +142,10 @@ void TKeysForm::open_dialog() {
 }
 
 bool TKeysForm::CheckKeys() {
-    for (QLabel* label : key_labels)
-        set_colour(*label, QPalette::WindowText, unmarked);
-    bool duplicate = false;
-    for (std::size_t j = 0; j < key_combos.size(); ++j) {
-        for (std::size_t k = 0; k < key_combos.size(); ++k) {
-            if (j == k || key_combos[j]->currentText() != key_combos[k]->currentText()) continue;
-            set_colour(*key_labels[j], QPalette::WindowText, marked);
-            set_colour(*key_labels[k], QPalette::WindowText, marked);
-            duplicate = true;
-        }
-    }
-    return duplicate;
+    for (int list = 1; list <= input::button_count; ++list)
+        set_colour(*key_labels[static_cast<std::size_t>(list - 1)], QPalette::WindowText,
+                   model_.marked(list) ? marked : unmarked);
+    return !model_.can_accept();
 }
 
 void TKeysForm::cbChange() {
@@ -152,11 +153,7 @@ void TKeysForm::cbChange() {
 }
 
 void TKeysForm::btn_acceptClick() {
-    std::array<int, button_count> choices{};
-    for (std::size_t n = 0; n < key_combos.size(); ++n)
-        choices[n] = key_combos[n]->currentIndex() + 1;
-    bindings_.store_choices(choices, store_);
-    accept();
+    if (model_.accept(bindings_, store_)) accept();
 }
 
 void TKeysForm::done(int result) {
@@ -173,7 +170,7 @@ void TKeysForm::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (btn_accept->isEnabled()) btn_acceptClick();
+        btn_acceptClick();
         break;
     case Qt::Key_Escape:
         reject();
@@ -183,4 +180,4 @@ void TKeysForm::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-} // namespace input
+} // namespace shell

@@ -3,7 +3,7 @@
 // name changes this file and nothing else; the dialogs show and open exactly these texts, on the desktop
 // and in the web page.
 
-namespace shell::publisher {
+namespace app::publisher {
 
 // The splash screen's line under the box picture.
 inline constexpr char release_text[] = "Released by Velmora, March 2025";
@@ -22,4 +22,4 @@ inline constexpr char author_birth_date[] = "14 May 1979";
 inline constexpr char author_job[] = "Software engineer";
 inline constexpr char author_hobby[] = "LCD games";
 
-} // namespace shell::publisher
+} // namespace app::publisher

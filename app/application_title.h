@@ -3,9 +3,9 @@
 // message boxes; and its version, shown by the splash screen and by --version, the project's
 // (CMakeLists.txt), which the package carries too.
 
-namespace shell {
+namespace app {
 
 inline constexpr char application_title[] = "Korvel: Zendrathon (Pentavox) Simulator";
 inline constexpr char application_version[] = ZENDRATHON_VERSION;
 
-} // namespace shell
+} // namespace app
