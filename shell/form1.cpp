@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QToolTip>
 
+#include <cmath>
 #include <ranges>
 #include <utility>
 
@@ -66,6 +67,9 @@ TForm1::TForm1(std::filesystem::path program_dir, Messages& messages, SettingsSt
       gamepads_(buttons_, [this] { return isActiveWindow() && !QApplication::activePopupWidget(); }) {
     FormCreate();
     qApp->installEventFilter(this);
+    drag_rest_.setSingleShot(true);
+    drag_rest_.setInterval(100);
+    connect(&drag_rest_, &QTimer::timeout, this, [this] { update(); });
 }
 
 TForm1::~TForm1() = default;
@@ -192,8 +196,11 @@ void TForm1::show_unit_at(const UnitPlace& place) {
 }
 
 void TForm1::apply_shape() {
+    // On X at a whole number of device pixels to the unit's pixel the outline is set at device pixels. Qt
+    // scales its mask to other ratios as it scales the picture, which keeps the two together there.
     const qreal ratio = devicePixelRatioF();
-    if (!frame_.look().colour_key) {
+    const bool at_device_pixels = device_shapes() && ratio == std::floor(ratio);
+    if (!frame_.look().colour_key || !at_device_pixels) {
         device_shape_ = {};
         device_shape_revision_ = -1;
     } else if (device_shape_revision_ != frame_.shape_revision() || device_shape_ratio_ != ratio) {
@@ -202,7 +209,7 @@ void TForm1::apply_shape() {
         device_shape_revision_ = frame_.shape_revision();
         device_shape_ratio_ = ratio;
     }
-    if (!device_shapes()) {
+    if (!at_device_pixels) {
         if (frame_.look().colour_key)
             setMask(window_mask(shape_region(frame_.shape()).translated(0, -shift_)));
         else
@@ -211,6 +218,7 @@ void TForm1::apply_shape() {
     }
     // A native window made anew takes the shape once it exists (QEvent::WinIdChange).
     if (!testAttribute(Qt::WA_WState_Created)) return;
+    if (!mask().isEmpty()) clearMask();
     if (frame_.look().colour_key)
         set_device_shape(*this, device_shape_.rects, -qRound(shift_ * ratio));
     else
@@ -349,6 +357,7 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
     const lcd::Element& e = lcd_.element(*drag_element_);
     const QPoint at = event->globalPosition().toPoint() - unit_position() - QPoint(e.left, e.top);
     show_unit_at(drag_.move(unit_position(), height(), at.x(), at.y()));
+    drag_rest_.start();
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* event) {
