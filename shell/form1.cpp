@@ -67,9 +67,6 @@ TForm1::TForm1(std::filesystem::path program_dir, Messages& messages, SettingsSt
       gamepads_(buttons_, [this] { return isActiveWindow() && !QApplication::activePopupWidget(); }) {
     FormCreate();
     qApp->installEventFilter(this);
-    drag_rest_.setSingleShot(true);
-    drag_rest_.setInterval(100);
-    connect(&drag_rest_, &QTimer::timeout, this, [this] { update(); });
 }
 
 TForm1::~TForm1() = default;
@@ -357,7 +354,6 @@ void TForm1::mouseMoveEvent(QMouseEvent* event) {
     const lcd::Element& e = lcd_.element(*drag_element_);
     const QPoint at = event->globalPosition().toPoint() - unit_position() - QPoint(e.left, e.top);
     show_unit_at(drag_.move(unit_position(), height(), at.x(), at.y()));
-    drag_rest_.start();
 }
 
 void TForm1::mouseReleaseEvent(QMouseEvent* event) {

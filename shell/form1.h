@@ -26,7 +26,6 @@
 
 #include <QPointer>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 
 #include <filesystem>
@@ -198,10 +197,6 @@ class TForm1 : public QWidget, public UnitWindow {
     int shift_ = 0;
 
     WindowDrag drag_;
-    // A compositing window manager may go on showing the picture the window had before its last change
-    // of shape: under mutter the unit was seen one pointer step behind, cut by its new outline, until its
-    // next paint. So the window is painted once more when the pointer rests during a drag.
-    QTimer drag_rest_;
     std::optional<lcd::ElementId> drag_element_;
     // The element a left press began on (the game-menu button acts on a release over the same element).
     std::optional<lcd::ElementId> pressed_element_;
