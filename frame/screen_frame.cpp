@@ -1,5 +1,6 @@
 #include "frame/screen_frame.h"
 
+#include "frame/bands.h"
 #include "lcd/picture_data.h"
 #include "lcd/stacking.h"
 
@@ -180,36 +181,8 @@ std::vector<bool> ScreenFrame::see_through(const Rect& area) const {
 void ScreenFrame::rebuild_shape() {
     ++shape_revision_;
     shape_.clear();
-    if (!look_.colour_key) return;
-    // Runs of drawn pixels row by row; a row whose runs are those of the row above makes those rectangles
-    // one row taller, so a unit's outline comes to a few hundred rectangles.
-    std::vector<Rect> open;
-    for (int y = 0; y < height(); ++y) {
-        std::vector<Rect> runs;
-        const std::uint32_t* line = pixels_.get() + index(0, y);
-        for (int x = 0; x < width();) {
-            if (line[x] >> 24 == 0) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < width() && line[x] >> 24 != 0)
-                ++x;
-            runs.push_back({start, y, x - start, 1});
-        }
-        const bool same =
-            runs.size() == open.size() &&
-            std::equal(runs.begin(), runs.end(), open.begin(),
-                       [](const Rect& a, const Rect& b) { return a.left == b.left && a.width == b.width; });
-        if (same) {
-            for (Rect& r : open)
-                ++r.height;
-            continue;
-        }
-        shape_.insert(shape_.end(), open.begin(), open.end());
-        open = std::move(runs);
-    }
-    shape_.insert(shape_.end(), open.begin(), open.end());
+    if (look_.colour_key)
+        shape_ = bands(width(), height(), [this](int x, int y) { return pixel(x, y) >> 24 != 0; });
 }
 
 } // namespace frame

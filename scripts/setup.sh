@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config dpkg-dev file
-    qt6-base-dev libsdl2-dev libsdl2-mixer-dev libxcb1-dev libxcb-xkb-dev
+    qt6-base-dev libsdl2-dev libsdl2-mixer-dev libxcb1-dev libxcb-xkb-dev libxcb-shape0-dev
     fonts-dejavu-core fonts-liberation2
 )
 web_packages=(emscripten python3)

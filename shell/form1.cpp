@@ -6,6 +6,7 @@
 #include "lcd/stacking.h"
 #include "shell/qt_image.h"
 #include "shell/trace.h"
+#include "shell/window_shape.h"
 #include "shell/work_area.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QScreen>
 #include <QToolTip>
 
+#include <cmath>
 #include <ranges>
 #include <utility>
 
@@ -194,10 +196,33 @@ void TForm1::show_unit_at(const UnitPlace& place) {
 }
 
 void TForm1::apply_shape() {
+    // On X at a whole number of device pixels to the unit's pixel the outline is set at device pixels. Qt
+    // scales its mask to other ratios as it scales the picture, which keeps the two together there.
+    const qreal ratio = devicePixelRatioF();
+    const bool at_device_pixels = device_shapes() && ratio == std::floor(ratio);
+    if (!frame_.look().colour_key || !at_device_pixels) {
+        device_shape_ = {};
+        device_shape_revision_ = -1;
+    } else if (device_shape_revision_ != frame_.shape_revision() || device_shape_ratio_ != ratio) {
+        device_shape_ = frame::device_shape(frame_.width(), frame_.height(), ratio,
+                                            [this](int x, int y) { return frame_.pixel(x, y) >> 24 != 0; });
+        device_shape_revision_ = frame_.shape_revision();
+        device_shape_ratio_ = ratio;
+    }
+    if (!at_device_pixels) {
+        if (frame_.look().colour_key)
+            setMask(window_mask(shape_region(frame_.shape()).translated(0, -shift_)));
+        else
+            clearMask();
+        return;
+    }
+    // A native window made anew takes the shape once it exists (QEvent::WinIdChange).
+    if (!testAttribute(Qt::WA_WState_Created)) return;
+    if (!mask().isEmpty()) clearMask();
     if (frame_.look().colour_key)
-        setMask(window_mask(shape_region(frame_.shape()).translated(0, -shift_)));
+        set_device_shape(*this, device_shape_.rects, -qRound(shift_ * ratio));
     else
-        clearMask();
+        clear_device_shape(*this);
 }
 
 void TForm1::FormActivate() {
@@ -254,6 +279,13 @@ void TForm1::paintEvent(QPaintEvent* event) {
     const QImage image = borrowed_frame_image(frame_);
     for (const QRect& r : event->region())
         p.drawImage(r, image, r.translated(0, shift_));
+    // The device pixels that the outline adds beside its diagonal steps.
+    const qreal ratio = devicePixelRatioF();
+    for (const frame::DeviceShape::Fill& f : device_shape_.fills) {
+        const QRectF at(f.x / ratio, f.y / ratio - shift_, 1 / ratio, 1 / ratio);
+        if (event->region().intersects(at.toAlignedRect()))
+            p.fillRect(at, QColor::fromRgba(qUnpremultiply(frame_.pixel(f.from_x, f.from_y))));
+    }
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     game_menu_.paint(p);
     // Once this first paint has gone to the display.
@@ -363,6 +395,9 @@ bool TForm1::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::WindowActivate:
         FormActivate();
+        break;
+    case QEvent::WinIdChange:
+        apply_shape();
         break;
     case QEvent::WindowDeactivate:
     case QEvent::Hide:

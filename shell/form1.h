@@ -4,6 +4,7 @@
 // driver, drags to the drag helper. It holds no game state of its own.
 
 #include "core/unit.h"
+#include "frame/device_shape.h"
 #include "frame/screen_frame.h"
 #include "input/button_actions.h"
 #include "input/gamepad/gamepads.h"
@@ -151,7 +152,8 @@ class TForm1 : public QWidget, public UnitWindow {
     QRect work_area();
     // Moves the window and draws the unit shifted inside it (window_place.h).
     void show_unit_at(const UnitPlace& place);
-    // Gives the window the shape of the unit as drawn; full screen has none.
+    // Gives the window the shape of the unit as drawn, at the screen's device pixels where it is an X
+    // window (window_shape.h); full screen has none.
     void apply_shape();
     // A point of the client area as a point of the unit.
     QPoint unit_point(QPoint point) const { return point + QPoint(0, shift_); }
@@ -186,6 +188,10 @@ class TForm1 : public QWidget, public UnitWindow {
     input::Gamepads gamepads_;
     frame::ScreenFrame frame_;
     int shape_revision_ = -1;
+    // The shape at the screen's device pixels, for the frame's shape of that revision.
+    frame::DeviceShape device_shape_;
+    int device_shape_revision_ = -1;
+    qreal device_shape_ratio_ = 0;
     QPointer<QScreen> unit_screen_;
     // How many of the unit's rows are drawn above the window's top.
     int shift_ = 0;

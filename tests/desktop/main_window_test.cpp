@@ -89,8 +89,11 @@ TEST_F(Desktop, ShapedWindowOfASkinWithNothingToDrawIsWhollySeeThrough) {
 }
 
 // On a scaled screen the window, its pictures and its shape grow together: every pixel of the unit
-// becomes a block of screen pixels, and the see-through ones show what lies below.
-TEST_F(Desktop, ScaledWindowKeepsItsShapeOnTheDrawnUnit) {
+// becomes a block of two by two screen pixels, and the see-through ones show what lies below. The outline
+// follows the screen's pixels: on the unit's rounded corners, where it steps diagonally, one screen pixel of
+// a block by the step goes with the blocks beside it, a drawn one showing what lies below and a see-through
+// one the colour of the drawn block next to it, so that the corners step by one screen pixel.
+TEST_F(Desktop, ScaledWindowKeepsItsShapeOnTheDrawnUnitAtTheScreensPixels) {
     store({"FullscreenMode=0", "Skin=1", "SoundMode=2", "SplashScreen=0"});
     const QString window = start({"QT_SCALE_FACTOR=2"});
     ASSERT_FALSE(window.isEmpty());
@@ -101,19 +104,36 @@ TEST_F(Desktop, ScaledWindowKeepsItsShapeOnTheDrawnUnit) {
     EXPECT_EQ(placed.topLeft(), QPoint((screen.width() - placed.width()) / 2, 0));
 
     const int rows = std::min(image.height(), (screen.height() - placed.top()) / 2);
+    const auto shown = [&](int x, int y) {
+        const QRgb f = x >= 0 && y >= 0 && x < image.width() && y < image.height() ? image.pixel(x, y) : 0;
+        return qAlpha(f) == 0 ? underlay_colour.rgb() : f;
+    };
+    const auto see_through = [&](int x, int y) { return shown(x, y) == underlay_colour.rgb(); };
+    int stepped = 0;
     const auto differing = [&](const QImage& shot) {
         int count = 0;
+        stepped = 0;
         for (int y = 0; y < rows; ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb f = image.pixel(x, y);
-                const QRgb want = qAlpha(f) == 0 ? underlay_colour.rgb() : f;
-                for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
-                    count += (shot.pixel(placed.topLeft() + QPoint(2 * x, 2 * y) + d) & RGB_MASK) !=
-                             (want & RGB_MASK);
-            }
+            for (int x = 0; x < image.width(); ++x)
+                for (const QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+                    const QRgb on_screen = shot.pixel(placed.topLeft() + QPoint(2 * x, 2 * y) + d) & RGB_MASK;
+                    if (on_screen == (shown(x, y) & RGB_MASK)) continue;
+                    // The screen pixel by a diagonal step of the outline: its block's neighbours on that
+                    // corner's two sides are both on the other side of the outline.
+                    const int nx = x + (d.x() ? 1 : -1), ny = y + (d.y() ? 1 : -1);
+                    const bool own = see_through(x, y);
+                    const bool step = see_through(nx, y) != own && see_through(x, ny) != own;
+                    const QRgb other = shown(x, ny) & RGB_MASK;
+                    if (step && (on_screen == other || on_screen == (shown(nx, y) & RGB_MASK)))
+                        ++stepped;
+                    else
+                        ++count;
+                }
         return count;
     };
     EXPECT_EQ(until_shown(differing, "scaled.png"), 0) << "see " << shot_path("scaled.png").toStdString();
+    EXPECT_GT(stepped, 40) << "the rounded corners step by one screen pixel; see "
+                           << shot_path("scaled.png").toStdString();
 }
 
 // On a scaled screen the open game menu writes its title as sharply as its rows. A picture drawn at the
