@@ -9,6 +9,8 @@
 #include <ctime>
 #include <vector>
 
+#include <unistd.h>
+
 namespace shell::trace {
 namespace {
 
@@ -69,19 +71,19 @@ class Watcher : public QObject {
     std::vector<QPointer<QWidget>> pending_;
 };
 
-// Written from the main thread and from SDL's audio thread: each line is one call, and stdio writes a
-// call's output whole.
+// The audio thread's lines go to the file in one write(2) each, past stdio's lock: the main thread may hold
+// that lock while it waits for the processor, and the audio thread would wait with it. Each write lands
+// whole, after everything written before it.
 class OutputLines final : public sound::OutputTrace {
   public:
     void output(int rate, int frames) override {
-        std::fprintf(file, "%lld output %d %d\n", static_cast<long long>(monotonic_ns()), rate, frames);
+        write_line("%lld output %d %d\n", static_cast<long long>(monotonic_ns()), rate, frames);
     }
-    void asked(core::Sample sample, long play) override {
-        std::fprintf(file, "%lld sample %s %ld\n", static_cast<long long>(monotonic_ns()), name(sample),
-                     play);
+    void asked(core::Sample sample, long play, std::int64_t ns) override {
+        std::fprintf(file, "%lld sample %s %ld\n", static_cast<long long>(ns), name(sample), play);
     }
     void sounded(long play, std::int64_t ns) override {
-        std::fprintf(file, "%lld sound %ld\n", static_cast<long long>(ns), play);
+        write_line("%lld sound %ld\n", static_cast<long long>(ns), play);
     }
 
   private:
@@ -99,6 +101,15 @@ class OutputLines final : public sound::OutputTrace {
             break;
         }
         return "start";
+    }
+
+    template <typename... Values> static void write_line(const char* format, Values... values) {
+        char line[80];
+        const int length = std::snprintf(line, sizeof line, format, values...);
+        if (length <= 0 || length >= static_cast<int>(sizeof line)) return;
+        // A line the file does not take is lost, as with stdio.
+        [[maybe_unused]] const ssize_t written =
+            ::write(fileno(file), line, static_cast<std::size_t>(length));
     }
 };
 

@@ -29,18 +29,21 @@ OutputTap::~OutputTap() {
 }
 
 void OutputTap::play(core::Sample sample, Mix_Chunk* chunk) {
-    trace_.asked(sample, ++plays_);
+    const std::int64_t asked = monotonic_ns();
+    const long play = ++plays_;
     const int channel = mixer_.GroupAvailable(-1);
-    if (channel < 0 || channel >= channel_count_) return;
-    // Registering takes the mixer's lock: a buffer that was being mixed when the channel was found free has
-    // been handed on, with its report of the channel's last play, before the channel's watch changes.
-    if (mixer_.RegisterEffect(channel, channel_mixed, channel_done, this) != 0) {
-        Watch& watch = watches_[static_cast<std::size_t>(channel)];
-        watch.play = plays_;
-        watch.frame = -1;
-        watch.watching = true;
+    if (channel >= 0 && channel < channel_count_) {
+        // Registering takes the mixer's lock: a buffer that was being mixed when the channel was found free
+        // has been handed on, with its report of the channel's last play, before the channel's watch changes.
+        if (mixer_.RegisterEffect(channel, channel_mixed, channel_done, this) != 0) {
+            Watch& watch = watches_[static_cast<std::size_t>(channel)];
+            watch.play = play;
+            watch.frame = -1;
+            watch.watching = true;
+        }
+        mixer_.PlayChannel(channel, chunk, 0);
     }
-    mixer_.PlayChannel(channel, chunk, 0);
+    trace_.asked(sample, play, asked);
 }
 
 // A playing channel's part of the buffer being mixed, before the mixer adds it in. A sample that starts

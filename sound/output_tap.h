@@ -27,8 +27,8 @@ class OutputTap {
     OutputTap(const OutputTap&) = delete;
     OutputTap& operator=(const OutputTap&) = delete;
 
-    // Tells the trace of the request, then starts `chunk` once on the first free channel, as
-    // Mix_PlayChannel(-1, chunk, 0) does.
+    // Starts `chunk` once on the first free channel, as Mix_PlayChannel(-1, chunk, 0) does, then tells the
+    // trace of the request.
     void play(core::Sample sample, Mix_Chunk* chunk);
 
   private:

@@ -13,11 +13,11 @@ class OutputTrace {
     virtual ~OutputTrace() = default;
     // Once, from the first mixed buffer: the output mixes `frames` frames at `rate` Hz at a time.
     virtual void output(int rate, int frames) = 0;
-    // The unit asked for `sample`; `play` numbers the request, and a later sounded() names it. Called where
-    // the unit asked, before the sample starts.
-    virtual void asked(core::Sample sample, long play) = 0;
-    // The first non-silent frame of `play` left the mixer at `ns` (CLOCK_MONOTONIC). Called on SDL's audio
-    // thread; a play with no free channel, or silent throughout, is never reported.
+    // The unit asked for `sample` at `ns` (CLOCK_MONOTONIC); `play` numbers the request, and a later
+    // sounded() names it. Called once the sample has started, so that writing it down delays nothing.
+    virtual void asked(core::Sample sample, long play, std::int64_t ns) = 0;
+    // The first non-silent frame of `play` left the mixer at `ns`. Called on SDL's audio thread, like
+    // output(); a play with no free channel, or silent throughout, is never reported.
     virtual void sounded(long play, std::int64_t ns) = 0;
 };
 

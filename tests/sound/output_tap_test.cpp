@@ -8,19 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
 #include <mutex>
 
 namespace sound {
 namespace {
 
 using namespace sound_test;
-
-std::int64_t monotonic_ns() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
-}
 
 struct Ask {
     core::Sample sample;
@@ -40,9 +33,9 @@ class RecordingTrace final : public OutputTrace {
         const std::lock_guard lock(mutex_);
         outputs.emplace_back(rate, frames);
     }
-    void asked(core::Sample sample, long play) override {
+    void asked(core::Sample sample, long play, std::int64_t ns) override {
         const std::lock_guard lock(mutex_);
-        asks.push_back({sample, play, monotonic_ns()});
+        asks.push_back({sample, play, ns});
     }
     void sounded(long play, std::int64_t ns) override {
         const std::lock_guard lock(mutex_);
