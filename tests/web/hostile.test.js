@@ -141,7 +141,10 @@ test('hostile files and notes: the unit lights or the player is told why, within
     try {
         for (const c of cases) {
             const {url} = await driver.serve(c.extra);
-            const page = await browser.newPage();
+            // A context of its own: cases may be served on a port an earlier one had, and what an earlier case
+            // left in the browser's caches under the build's addresses is not this case's file.
+            const context = await browser.createBrowserContext();
+            const page = await context.newPage();
             await page.setViewport({width: 800, height: 900});
             const asked = [];
             page.on('request', request => asked.push(new URL(request.url()).pathname));
@@ -155,7 +158,7 @@ test('hostile files and notes: the unit lights or the player is told why, within
             if (c.tells) {
                 await page.waitForFunction(() => !document.getElementById('message').hidden);
                 assert.strictEqual(await page.$eval('#message', e => e.textContent), c.tells, c.what);
-                await page.close();
+                await context.close();
                 continue;
             }
             await driver.lit(page);
@@ -179,7 +182,7 @@ test('hostile files and notes: the unit lights or the player is told why, within
                 assert.strictEqual(asked.filter(name => name === named_picture(1, 'png')).length, 1, c.what);
                 assert.ok(missing.length > 0 && missing.length <= c.at_most, c.what + ': ' + missing.length);
             }
-            await page.close();
+            await context.close();
         }
     } finally {
         await browser.close();
