@@ -131,19 +131,8 @@ std::int16_t sample_level(core::Sample sample) {
 }
 
 const char* sample_file(core::Sample sample) {
-    switch (sample) {
-    case core::Sample::gameover:
-        return "Gameover.wav";
-    case core::Sample::got:
-        return "Got.wav";
-    case core::Sample::miss:
-        return "Miss.wav";
-    case core::Sample::move:
-        return "Move.wav";
-    case core::Sample::start:
-        break;
-    }
-    return "Start.wav";
+    // The names are literals, so each view ends in a NUL.
+    return core::sample_files[static_cast<std::size_t>(sample)].data();
 }
 
 ScopedEnv::ScopedEnv(const char* name, const std::string& value) : name_(name) {
